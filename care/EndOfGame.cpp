@@ -1,0 +1,96 @@
+// The end of the game: the loss, the run-away and the win. No flag records it: it is
+// the stopped timers and the shown or hidden pictures. Each handler that opens a box
+// stops its own timer first, so no message comes twice.
+#include "app/TForm1.h"
+
+namespace {
+void HideActionBar(TForm1& f) {
+  f.Image6->SetVisible(false);
+  f.Image7->SetVisible(false);
+  f.Image8->SetVisible(false);
+  f.Image9->SetVisible(false);
+  f.Image18->SetVisible(false);
+  f.Image17->SetVisible(false);
+  f.Image10->SetVisible(false);
+}
+
+void SetFeedAndPlayEnabled(TForm1& f, bool enabled) {
+  f.Image6->SetEnabled(enabled);
+  f.Image7->SetEnabled(enabled);
+  f.Image8->SetEnabled(enabled);
+  f.Image9->SetEnabled(enabled);
+  f.Image18->SetEnabled(enabled);
+}
+}  // namespace
+
+// The loss check: a gauge at 0 shows the grave.
+void TForm1::Timer15Timer(TObject*) {
+  if (Gauge1->Progress() == 0 || Gauge2->Progress() == 0 || Gauge3->Progress() == 0) {
+    Timer1->SetEnabled(false);
+    Timer2->SetEnabled(false);
+    Timer14->SetEnabled(false);
+    Timer15->SetEnabled(false);
+    Timer35->SetEnabled(false);
+    Image21->SetVisible(true);
+    ShowMessage("Вы проиграли!");
+  }
+}
+
+// The run-away watch: food at exactly 10 sends the dog off, one step at a time.
+void TForm1::Timer33Timer(TObject*) {
+  if (Gauge1->Progress() == 10) Timer32->SetEnabled(true);
+}
+
+// One step of the run-away; the next needs the watch to find food at 10 again.
+void TForm1::Timer32Timer(TObject*) {
+  Timer32->SetEnabled(false);
+  Image14->SetVisible(false);
+  Timer1->SetEnabled(false);
+  Timer2->SetEnabled(false);
+  Timer15->SetEnabled(false);
+  Timer16->SetEnabled(false);
+  Timer14->SetEnabled(false);
+  Image1->SetVisible(false);
+  Image4->SetVisible(false);
+  Image16->SetVisible(false);
+  Image15->SetVisible(false);
+  Image22->SetVisible(true);
+  Image22->SetTop(Image22->Top() + 1);
+}
+
+// The dog is gone once it has passed top 90.
+void TForm1::Timer31Timer(TObject*) {
+  if (Image22->Top() > 90) {
+    Timer31->SetEnabled(false);
+    Timer35->SetEnabled(false);
+    ShowMessage("Ваша собака сбежала\rВы проиграли");
+  }
+}
+
+// The action-bar poll: the hunt reset, the empty bar after the end, and the feed and
+// play buttons refused at night.
+void TForm1::Timer34Timer(TObject*) {
+  if (Image20->Top() == 80 && Image20->Left() == 144 && !Timer27->Enabled()) {
+    Image20->SetVisible(false);
+    Image19->SetVisible(false);
+    Image19->SetTop(0);
+    Image19->SetLeft(144);
+    Image18->SetEnabled(true);
+    Timer27->SetEnabled(true);
+  }
+  if (Image21->Visible()) HideActionBar(*this);
+  if (Image22->Top() > 90) HideActionBar(*this);
+  if (Image11->Visible()) SetFeedAndPlayEnabled(*this, false);
+  if (Image2->Visible()) SetFeedAndPlayEnabled(*this, true);
+}
+
+// Five minutes survived.
+void TForm1::Timer35Timer(TObject*) {
+  Timer1->SetEnabled(false);
+  Timer2->SetEnabled(false);
+  Timer14->SetEnabled(false);
+  Timer15->SetEnabled(false);
+  Timer35->SetEnabled(false);
+  ShowMessage("Вы выиграли!!!");
+  Close();
+}

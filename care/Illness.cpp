@@ -1,0 +1,27 @@
+// The weak dog: at food or mood 20 or less it lies down while it walks, the sleep
+// button is refused and the heal button works.
+#include "app/TForm1.h"
+
+void TForm1::Timer21Timer(TObject*) {
+  const bool low = Gauge1->Progress() <= 20 || Gauge3->Progress() <= 20;
+  if (Gauge1->Progress() > 20 || Gauge3->Progress() > 20) {
+    Image15->SetVisible(false);
+    Image16->SetVisible(false);
+  }
+  if (low && Timer1->Enabled()) {
+    Image15->SetVisible(true);
+    Image16->SetVisible(false);
+  }
+  if (low && Timer2->Enabled()) {
+    Image15->SetVisible(false);
+    Image16->SetVisible(true);
+  }
+  const bool weak = Image15->Visible() || Image16->Visible();
+  if (weak) Image10->SetEnabled(false);
+  Image17->SetEnabled(weak);
+}
+
+void TForm1::Image17Click(TObject*) {
+  Gauge1->SetProgress(50);
+  Gauge3->SetProgress(50);
+}

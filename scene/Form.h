@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scene/Control.h"
+#include "scene/Mouse.h"
+#include "scene/Platform.h"
+#include "scene/Timer.h"
+
+// The main window as the game sees it: the root of the scene, its clock, its mouse and
+// its side effects. The real window (or the headless stand-in) stands behind Platform.
+class TForm : public TWinControl, public DamageSink {
+ public:
+  static constexpr int kFrameWidth = 4;
+
+  TForm(Platform& platform, std::string name, std::string caption, int clientHeight);
+  ~TForm() override;
+
+  const std::string& Caption() const { return caption_; }
+  Clock& Timers() { return clock_; }
+  const Clock& Timers() const { return clock_; }
+
+  // The outer width, frame included, as the platform reports it.
+  int Width() const { return platform_.OuterWidth(); }
+  void SetWidth(int w) { platform_.SetOuterWidth(w); }
+  int ClientWidth() const { return Width() - 2 * kFrameWidth; }
+  int ClientHeight() const { return clientHeight_; }
+  TRect ClientBounds() const override { return {0, 0, ClientWidth(), ClientHeight()}; }
+  bool InClientArea(int x, int y) const { return ClientBounds().Contains(x, y); }
+
+  void Close() { platform_.Close(); }
+  // Cancels a press in progress, then waits in the modal box; the game goes on behind.
+  void ShowMessage(const std::string& text);
+  // The error box for an error that escaped a handler, with a full stop added.
+  void ShowError(const std::string& text);
+  bool Modal() const { return modalDepth_ > 0; }
+
+  // Input at the clock's current time, in client coordinates. Dropped while a box is
+  // open. A press or release outside the client area only moves the pointer.
+  void MouseDown(int x, int y);
+  void MouseUp(int x, int y);
+  void MouseMove(int x, int y);
+  TCursor PointerCursor() const;
+  MouseRouter& Mouse() { return mouse_; }
+  HintState Hint() { return mouse_.Hint(clock_.Now()); }
+
+  // Areas marked for repainting since the last call, as one rectangle.
+  TRect TakeDamage();
+  void Damage(const TRect& r) override;
+  // Draws the client area (ClientWidth x ClientHeight), or one part of it.
+  void Render(Frame& frame) const;
+  void Render(Frame& frame, const TRect& area) const;
+
+  TControl* FindControl(const std::string& name) const;
+  void Paint(Frame& frame, const TRect& clip) const override;
+  DamageSink* Damage() const override { return const_cast<TForm*>(this); }
+
+ protected:
+  // Owns an element or timer for the life of the window.
+  template <typename T, typename... Args>
+  T* Make(Args&&... args) {
+    auto obj = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = obj.get();
+    owned_.push_back(std::move(obj));
+    return raw;
+  }
+  void RunClick(TControl* c);
+
+ private:
+  Platform& platform_;
+  std::string caption_;
+  int clientHeight_;
+  Clock clock_;
+  MouseRouter mouse_{*this};
+  TRect damage_;
+  int modalDepth_ = 0;
+  std::vector<std::unique_ptr<TObject>> owned_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "scene/Geometry.h"
+
+// 0x00RRGGBB, the layout of QImage::Format_RGB32 on little-endian machines.
+using TColor = std::uint32_t;
+
+constexpr TColor Rgb(int r, int g, int b) {
+  return (static_cast<TColor>(r) << 16) | (static_cast<TColor>(g) << 8) | static_cast<TColor>(b);
+}
+
+constexpr TColor clBlack = Rgb(0, 0, 0);
+constexpr TColor clWhite = Rgb(255, 255, 255);
+constexpr TColor clWindowText = clBlack;
+constexpr TColor clBtnFace = Rgb(212, 208, 200);
+constexpr TColor clBtnHighlight = Rgb(255, 255, 255);
+constexpr TColor clBtnShadow = Rgb(128, 128, 128);
+constexpr TColor clMoneyGreen = Rgb(192, 220, 192);
+constexpr TColor clInfoBk = Rgb(255, 255, 225);
+
+// An RGB picture of the window's client area (or of anything drawn off screen).
+struct Frame {
+  int Width = 0;
+  int Height = 0;
+  std::vector<TColor> Pixels;
+
+  Frame() = default;
+  Frame(int w, int h, TColor fill = clBlack)
+      : Width(w), Height(h), Pixels(static_cast<std::size_t>(w) * h, fill) {}
+
+  TRect Bounds() const { return {0, 0, Width, Height}; }
+  TColor& At(int x, int y) { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+  TColor At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+
+  void Fill(const TRect& r, TColor c) {
+    const TRect a = r.Intersect(Bounds());
+    for (int y = a.Top; y < a.Bottom; ++y)
+      std::fill(&At(a.Left, y), &At(a.Left, y) + (a.Right - a.Left), c);
+  }
+};

@@ -1,0 +1,16 @@
+#include "scene/Label.h"
+
+TLabel::TLabel(std::string name, TWinControl* parent, int left, int top, int width, int height,
+               std::string caption, TextStyle style, bool transparent)
+    : TControl(std::move(name), parent, left, top, width, height),
+      caption_(std::move(caption)), style_(style), transparent_(transparent) {}
+
+void TLabel::Paint(Frame& frame, const TRect& clip) const {
+  const TRect b = ClientBounds();
+  const TRect area = clip.Intersect(b).Intersect(frame.Bounds());
+  if (area.Empty()) return;
+  if (!transparent_) frame.Fill(area, clBtnFace);
+  RasterizeText(caption_, style_, b.Left, b.Top, [&](int x, int y) {
+    if (area.Contains(x, y)) frame.At(x, y) = clWindowText;
+  });
+}

@@ -1,0 +1,75 @@
+#include "scene/Timer.h"
+
+#include <algorithm>
+
+TTimer::TTimer(Clock& clock, std::string name, int number, unsigned interval, bool enabled)
+    : clock_(clock), name_(std::move(name)), number_(number), interval_(interval), enabled_(false) {
+  clock_.Add(this);
+  if (enabled) SetEnabled(true);
+}
+
+void TTimer::SetEnabled(bool value) {
+  if (value == enabled_) return;
+  enabled_ = value;
+  scheduled_ = false;
+  if (value) clock_.Start(*this);
+}
+
+void Clock::Add(TTimer* timer) {
+  auto at = std::upper_bound(timers_.begin(), timers_.end(), timer,
+                             [](TTimer* a, TTimer* b) { return a->Number() < b->Number(); });
+  timers_.insert(at, timer);
+}
+
+void Clock::Start(TTimer& timer) {
+  // The flag already reads enabled: a refused timer says so but never ticks.
+  if (refuseStarts_) throw EOutOfResources("Not enough timers available");
+  timer.scheduled_ = true;
+  timer.due_ = now_ + std::max<unsigned>(timer.interval_, kShortestPeriod);
+}
+
+TTimer* Clock::Find(const std::string& name) const {
+  for (TTimer* t : timers_)
+    if (t->Name() == name) return t;
+  return nullptr;
+}
+
+std::optional<std::int64_t> Clock::NextDue() const {
+  std::optional<std::int64_t> next;
+  for (const TTimer* t : timers_)
+    if (t->enabled_ && t->scheduled_ && (!next || t->due_ < *next)) next = t->due_;
+  return next;
+}
+
+void Clock::Fire(TTimer& timer, std::int64_t due, std::int64_t horizon) {
+  const std::int64_t period = std::max<unsigned>(timer.interval_, kShortestPeriod);
+  std::int64_t next = due + period;
+  if (realTime_ && next <= horizon) next += ((horizon - next) / period + 1) * period;
+  timer.due_ = next;
+  if (!timer.OnTimer) return;
+  try {
+    timer.OnTimer(&timer);
+  } catch (const std::exception& e) {
+    if (OnHandlerError) OnHandlerError(e);
+  }
+}
+
+void Clock::RunUntil(std::int64_t t) {
+  for (;;) {
+    const auto due = NextDue();
+    if (!due || *due > t) break;
+    now_ = std::max(now_, *due);
+    // Timers of one millisecond go in ascending number; a handler may stop or restart
+    // a later one before its turn, and a nested loop may already have ticked it.
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+      TTimer& timer = *timers_[i];
+      if (timer.enabled_ && timer.scheduled_ && timer.due_ == *due) Fire(timer, *due, t);
+    }
+  }
+  now_ = std::max(now_, t);
+}
+
+void Clock::RunBefore(std::int64_t t) {
+  RunUntil(t - 1);
+  now_ = std::max(now_, t);
+}
