@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "TestScene.h"
+
+namespace {
+
+class Painted : public TControl {
+ public:
+  Painted(std::string name, TWinControl* parent, int l, int t, int w, int h, TColor c)
+      : TControl(std::move(name), parent, l, t, w, h), colour(c) {}
+  void Paint(Frame& frame, const TRect& clip) const override { frame.Fill(clip, colour); }
+  TColor colour;
+};
+
+struct ControlFixture : ::testing::Test {
+  HeadlessPlatform platform;
+  TestForm form{platform};
+  TBox* box = form.Box("box", form.scene, 10, 10, 17, 17);
+  void SetUp() override { form.TakeDamage(); }
+};
+
+TEST_F(ControlFixture, settingAPropertyToTheValueItHoldsMarksNothingForRepaint) {
+  box->SetLeft(10);
+  box->SetTop(10);
+  box->SetVisible(true);
+  box->SetEnabled(true);
+  box->SetCursor(TCursor::crDefault);
+  EXPECT_TRUE(form.TakeDamage().Empty());
+}
+
+TEST_F(ControlFixture, aMoveMarksTheOldAndTheNewArea) {
+  box->SetLeft(40);
+  EXPECT_EQ(form.TakeDamage(), (TRect{10, 10, 57, 27}));
+}
+
+TEST_F(ControlFixture, aHiddenElementMovesWithoutRepaint) {
+  box->SetVisible(false);
+  form.TakeDamage();
+  box->SetLeft(40);
+  box->SetTop(50);
+  EXPECT_TRUE(form.TakeDamage().Empty());
+}
+
+TEST_F(ControlFixture, aCursorChangeNeedsNoRepaint) {
+  box->SetCursor(TCursor::crCross);
+  EXPECT_TRUE(form.TakeDamage().Empty());
+  EXPECT_EQ(box->Cursor(), TCursor::crCross);
+}
+
+TEST_F(ControlFixture, damageIsClippedToTheParentAndTheClientArea) {
+  box->SetLeft(-5);
+  form.TakeDamage();
+  box->SetLeft(-10);
+  EXPECT_EQ(form.TakeDamage(), (TRect{0, 10, 12, 27}));
+}
+
+TEST_F(ControlFixture, laterElementsCoverEarlierOnesAndEveryElementIsClippedToItsParent) {
+  auto* low = form.Add<Painted>("low", form.scene, 0, 0, 20, 20, Rgb(1, 1, 1));
+  auto* high = form.Add<Painted>("high", form.scene, 10, 10, 20, 20, Rgb(2, 2, 2));
+  auto* outside = form.Add<Painted>("outside", form.scene, 95, 0, 20, 20, Rgb(3, 3, 3));
+  box->SetVisible(false);
+  Frame f;
+  form.Render(f);
+  ASSERT_EQ(f.Width, 168);
+  ASSERT_EQ(f.Height, 144);
+  EXPECT_EQ(f.At(5, 5), low->colour);
+  EXPECT_EQ(f.At(15, 15), high->colour);
+  EXPECT_EQ(f.At(99, 5), outside->colour);
+  EXPECT_EQ(f.At(100, 5), clBtnFace) << "the panel ends at x 99";
+}
+
+TEST_F(ControlFixture, theSecondPanelLiesAboveTheFirstWhereTheyOverlap) {
+  box->SetVisible(false);
+  form.Add<Painted>("low", form.scene, 0, 70, 100, 10, Rgb(1, 1, 1));
+  Frame f;
+  form.Render(f);
+  EXPECT_EQ(f.At(50, 78), Rgb(1, 1, 1));
+  EXPECT_NE(f.At(50, 79), Rgb(1, 1, 1)) << "row 79 belongs to the bar's bevel";
+}
+
+TEST_F(ControlFixture, aPanelShowsARaisedDoubleBevel) {
+  box->SetVisible(false);
+  Frame f;
+  form.Render(f);
+  EXPECT_EQ(f.At(0, 0), clBtnHighlight);
+  EXPECT_EQ(f.At(1, 1), clBtnHighlight);
+  EXPECT_EQ(f.At(99, 40), clBtnShadow);
+  EXPECT_EQ(f.At(98, 40), clBtnShadow);
+  EXPECT_EQ(f.At(50, 40), clBtnFace);
+}
+
+TEST_F(ControlFixture, theClientAreaFollowsTheOuterWidthLessTheFrame) {
+  platform.SetOuterWidth(260);
+  EXPECT_EQ(form.ClientWidth(), 252);
+  Frame f;
+  form.Render(f);
+  EXPECT_EQ(f.Width, 252);
+}
+
+}  // namespace
