@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/HeadlessPlatform.h"
+#include "app/TForm1.h"
+
+// The whole game on the virtual clock, played by the test as a player would: clicks
+// land on the centre of what is under them, boxes are read and dismissed.
+class Game : public ::testing::Test {
+ protected:
+  struct Box {
+    std::int64_t openedAt;
+    std::string text;
+  };
+
+  Game() {
+    // By default the player dismisses every box at once.
+    platform.OnBox = [this](const std::string& text, bool) {
+      boxes.push_back({Now(), text});
+      if (readBox) readBox(text);
+    };
+  }
+
+  std::int64_t Now() const { return f.Timers().Now(); }
+  void RunTo(std::int64_t t) { f.Timers().RunUntil(t); }
+  void RunFor(std::int64_t ms) { RunTo(Now() + ms); }
+
+  // A press and release on the centre of `c` at millisecond t, before the ticks due then.
+  void ClickAt(std::int64_t t, const TControl* c) {
+    const TRect r = c->VisibleClientBounds();
+    ClickAt(t, (r.Left + r.Right - 1) / 2, (r.Top + r.Bottom - 1) / 2);
+  }
+  void ClickAt(std::int64_t t, int x, int y) {
+    f.Timers().RunBefore(t);
+    f.MouseDown(x, y);
+    f.MouseUp(x, y);
+  }
+
+  // Runs a millisecond at a time until `done` holds; the time it first held, or -1.
+  std::int64_t RunUntilTrue(const std::function<bool()>& done, std::int64_t limit) {
+    while (Now() < limit) {
+      RunTo(Now() + 1);
+      if (done()) return Now();
+    }
+    return -1;
+  }
+
+  int Food() const { return f.Gauge1->Progress(); }
+  int Sleep() const { return f.Gauge2->Progress(); }
+  int Mood() const { return f.Gauge3->Progress(); }
+  void SetVitals(int food, int sleep, int mood) {
+    f.Gauge1->SetProgress(food);
+    f.Gauge2->SetProgress(sleep);
+    f.Gauge3->SetProgress(mood);
+  }
+  bool Night() const { return f.Image11->Visible(); }
+
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const Box& b : boxes) texts.push_back(b.text);
+    return texts;
+  }
+
+  HeadlessPlatform platform;
+  TForm1 f{platform};
+  std::vector<Box> boxes;
+  std::function<void(const std::string&)> readBox;  // runs while the box is open
+};
