@@ -11,6 +11,11 @@ struct TextStyle {
 };
 
 constexpr int kLineHeight = 13;
+// Rows of the line box, from its top: the capitals stand on rows 3 to 10, the underline
+// runs on row 11, and a descender reaches row 12.
+constexpr int kCapTop = 3;
+constexpr int kCapHeight = 8;
+constexpr int kUnderlineRow = kCapTop + kCapHeight;
 
 // Width in pixels of a UTF-8 text.
 int TextWidth(std::string_view utf8, TextStyle style);
