@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+#include "scene/Frame.h"
+
+// Writes the frame as an 8-bit RGB PNG file. Throws std::runtime_error with libpng's
+// reason when the file cannot be written.
+void WritePng(const Frame& frame, const std::string& path);
