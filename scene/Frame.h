@@ -37,6 +37,7 @@ struct Frame {
 
   void Fill(const TRect& r, TColor c) {
     const TRect a = r.Intersect(Bounds());
+    if (a.Empty()) return;
     for (int y = a.Top; y < a.Bottom; ++y)
       std::fill(&At(a.Left, y), &At(a.Left, y) + (a.Right - a.Left), c);
   }

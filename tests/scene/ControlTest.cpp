@@ -98,3 +98,22 @@ TEST_F(ControlFixture, theClientAreaFollowsTheOuterWidthLessTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameFill, aRectangleThatMissesTheFrameOrIsInsideOutFillsNothing) {
+  Frame f(10, 10, clBlack);
+  const TRect misses[] = {{20, 0, 30, 5}, {5, 5, 2, 8}, {0, 5, 10, 5}, {-10, -10, -1, -1}};
+  for (const TRect& r : misses) f.Fill(r, clWhite);
+  EXPECT_EQ(std::count(f.Pixels.begin(), f.Pixels.end(), clWhite), 0);
+}
+
+TEST_F(ControlFixture, repaintingASliverOfAPanelTouchesOnlyThatSliver) {
+  Frame f;
+  form.Render(f);
+  const Frame before = f;
+  form.Render(f, {60, 40, 61, 41});
+  EXPECT_EQ(f.Pixels, before.Pixels);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// Figures, not tests: how fast the core plays and draws.
+#include <benchmark/benchmark.h>
+
+#include "app/HeadlessPlatform.h"
+#include "app/TForm1.h"
+
+namespace {
+
+// Five game minutes with no input on the virtual clock: every tick of every timer.
+void FiveGameMinutesWithNoInput(benchmark::State& state) {
+  for (auto _ : state) {
+    HeadlessPlatform platform;
+    TForm1 form(platform);
+    form.Timers().RunUntil(300000);
+    benchmark::DoNotOptimize(form.Gauge1->Progress());
+  }
+  state.counters["game_s_per_wall_s"] =
+      benchmark::Counter(300.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(FiveGameMinutesWithNoInput)->Unit(benchmark::kMillisecond);
+
+// A whole client area composed from the decoded pictures, with the gauges uncovered.
+void ComposeFullFrame(benchmark::State& state) {
+  HeadlessPlatform platform;
+  platform.SetOuterWidth(260);
+  TForm1 form(platform);
+  form.Timers().RunUntil(2000);  // the dog is out on the grass
+  Frame frame;
+  form.Render(frame);  // decodes every picture once
+  for (auto _ : state) {
+    form.Render(frame);
+    benchmark::DoNotOptimize(frame.Pixels.data());
+  }
+}
+BENCHMARK(ComposeFullFrame)->Unit(benchmark::kMicrosecond);
+
+// What a walking step costs on screen: the damaged area only.
+void RepaintOneWalkingStep(benchmark::State& state) {
+  HeadlessPlatform platform;
+  TForm1 form(platform);
+  form.Timers().RunUntil(2000);
+  Frame frame;
+  form.Render(frame);
+  form.TakeDamage();
+  std::int64_t t = 2000;
+  for (auto _ : state) {
+    t += 80;
+    form.Timers().RunUntil(t);
+    form.Render(frame, form.TakeDamage());
+    benchmark::DoNotOptimize(frame.Pixels.data());
+  }
+}
+BENCHMARK(RepaintOneWalkingStep)->Unit(benchmark::kMicrosecond);
+
+// Start-up of the core up to the first composed frame (all pictures decoded).
+void StartUpToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    HeadlessPlatform platform;
+    TForm1 form(platform);
+    Frame frame;
+    form.Render(frame);
+    benchmark::DoNotOptimize(frame.Pixels.data());
+  }
+}
+BENCHMARK(StartUpToFirstFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
