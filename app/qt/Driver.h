@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class TForm;
+
+// Runs the game's clock in real time. One precise single-shot timer sleeps until the
+// next tick falls due (or the hint box is to change); its pass runs every tick due by
+// now, lets the window repaint what changed and sets the timer again. Nothing spins.
+//
+// Qt does not deliver a timer again while its own slot still runs, so a message box
+// opened from a tick would freeze the game behind it. Each nested loop therefore gets a
+// timer of its own for its lifetime (NestedLoop), and only the innermost one is armed.
+class Driver : public QObject {
+  Q_OBJECT
+ public:
+  // `sinceStart` was started when the form was created. `afterPass` repaints what
+  // changed and shows or hides the hint; it runs after every pass and every input.
+  Driver(TForm& form, const QElapsedTimer& sinceStart, std::function<void()> afterPass);
+  ~Driver() override;
+
+  // Milliseconds since the form was created.
+  std::int64_t Now() const { return sinceStart_.elapsed(); }
+
+  void Start();
+  // For good: the program is ending and no handler of the game runs any more.
+  void Stop();
+  bool Stopped() const { return stopped_; }
+  // Whether a wake-up is set (false once nothing is due and no hint waits).
+  bool Armed() const;
+
+  // Hands input to the game at the present moment: the ticks due before it run first.
+  void Input(const std::function<void()>& input);
+  // Runs every tick due by now, then repaints and sleeps again. Safe to re-enter from a
+  // nested loop: the clock's pass is.
+  void Pump();
+
+  // While one lives, the game goes on ticking inside a nested loop (a message box).
+  class NestedLoop {
+   public:
+    explicit NestedLoop(Driver& driver);
+    ~NestedLoop();
+    NestedLoop(const NestedLoop&) = delete;
+    NestedLoop& operator=(const NestedLoop&) = delete;
+
+   private:
+    Driver& driver_;
+  };
+
+ private:
+  QTimer* MakeTimer();
+  void Schedule();
+
+  TForm& form_;
+  const QElapsedTimer& sinceStart_;
+  std::function<void()> afterPass_;
+  std::vector<QPointer<QTimer>> timers_;  // the main loop's first, the innermost last
+  bool stopped_ = false;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLabel>
+
+#include "scene/Mouse.h"
+
+// The small box in the hint colour that shows an element's hint by the pointer.
+class HintBox : public QLabel {
+  Q_OBJECT
+ public:
+  explicit HintBox(QWidget* parent);
+
+  // Shows the hint below the pointer (`client` maps client pixels to the screen), or
+  // hides the box. A hint stays where it appeared while the pointer moves on it.
+  void Present(const HintState& hint, const QWidget& client);
+};
