@@ -37,12 +37,14 @@ void TGauge::Paint(Frame& frame, const TRect& clip) const {
   const TextStyle style{};
   const int x = (Width() - TextWidth(text, style)) / 2;
   const int y = (Height() - kLineHeight) / 2;
+  // Inverting rather than painting keeps the text readable over the bar and the white
+  // alike: black on white, dark green on the bar.
   RasterizeText(text, style, x, y, [&](int px, int py) {
     if (inner.Contains(px, py)) g.At(px, py) ^= 0xFFFFFF;
   });
 
   const TRect b = ClientBounds();
-  const TRect area = clip.Intersect(b).Intersect(frame.Bounds());
+  const TRect area = clip.Intersect(VisibleClientBounds()).Intersect(frame.Bounds());
   for (int y2 = area.Top; y2 < area.Bottom; ++y2)
     for (int x2 = area.Left; x2 < area.Right; ++x2)
       frame.At(x2, y2) = g.At(x2 - b.Left, y2 - b.Top);

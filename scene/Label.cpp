@@ -7,9 +7,11 @@ TLabel::TLabel(std::string name, TWinControl* parent, int left, int top, int wid
 
 void TLabel::Paint(Frame& frame, const TRect& clip) const {
   const TRect b = ClientBounds();
-  const TRect area = clip.Intersect(b).Intersect(frame.Bounds());
+  const TRect area = clip.Intersect(VisibleClientBounds()).Intersect(frame.Bounds());
   if (area.Empty()) return;
   if (!transparent_) frame.Fill(area, clBtnFace);
+  // The line box stands at the label's top-left corner; letters past the rectangle, as
+  // those of a caption wider than its label, are cut off.
   RasterizeText(caption_, style_, b.Left, b.Top, [&](int x, int y) {
     if (area.Contains(x, y)) frame.At(x, y) = clWindowText;
   });
