@@ -3,7 +3,9 @@
 TLabel::TLabel(std::string name, TWinControl* parent, int left, int top, int width, int height,
                std::string caption, TextStyle style, bool transparent)
     : TControl(std::move(name), parent, left, top, width, height),
-      caption_(std::move(caption)), style_(style), transparent_(transparent) {}
+      caption_(std::move(caption)),
+      style_(style),
+      transparent_(transparent) {}
 
 void TLabel::Paint(Frame& frame, const TRect& clip) const {
   const TRect b = ClientBounds();
