@@ -1,7 +1,6 @@
 #include "replay/Replay.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "app/HeadlessPlatform.h"
@@ -139,7 +138,7 @@ class Runner {
       WritePng(frame, ev.file);
     } catch (const std::exception& e) {
       throw RunFailed{"line " + std::to_string(ev.line) + ": cannot write the frame " +
-                      QuoteForMessage(ev.file) + ": " + e.what()};
+                      QuoteForMessage(ev.file, ev.file.size()) + ": " + e.what()};
     }
   }
 

@@ -33,7 +33,9 @@ constexpr std::array<Keyword, 9> kKeywords{{
   throw ScriptError("line " + std::to_string(line) + ": " + what);
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::vector<std::string_view> SplitWords(std::string_view line) {
   std::vector<std::string_view> words;
@@ -65,17 +67,18 @@ std::optional<std::int64_t> ParseInteger(std::string_view word, bool& tooBig) {
 }
 
 // A whole number within [low, high], or a failure naming the argument.
-std::int64_t ReadNumber(int line, std::string_view name, std::string_view word,
-                        std::int64_t low, std::int64_t high, std::string_view kindOfNumber) {
+std::int64_t ReadNumber(int line, std::string_view name, std::string_view word, std::int64_t low,
+                        std::int64_t high, std::string_view kindOfNumber) {
   bool tooBig = false;
   const auto value = ParseInteger(word, tooBig);
-  const std::string range = " is out of range (" + std::to_string(low) + " to " +
-                            std::to_string(high) + ")";
+  const std::string range =
+      " is out of range (" + std::to_string(low) + " to " + std::to_string(high) + ")";
   if (tooBig) Fail(line, std::string(name) + " " + QuoteForMessage(word) + range);
   if (!value)
-    Fail(line, std::string(name) + " " + QuoteForMessage(word) + " is not " +
-                   std::string(kindOfNumber));
-  if (*value < low || *value > high) Fail(line, std::string(name) + " " + std::to_string(*value) + range);
+    Fail(line,
+         std::string(name) + " " + QuoteForMessage(word) + " is not " + std::string(kindOfNumber));
+  if (*value < low || *value > high)
+    Fail(line, std::string(name) + " " + std::to_string(*value) + range);
   return *value;
 }
 
@@ -114,11 +117,10 @@ std::size_t ArgCount(Args args) {
 
 }  // namespace
 
-std::string QuoteForMessage(std::string_view word) {
-  constexpr std::size_t kLongest = 32;
+std::string QuoteForMessage(std::string_view word, std::size_t longest) {
   std::string quoted = "\"";
   for (std::size_t i = 0; i < word.size(); ++i) {
-    if (i == kLongest) {
+    if (i == longest) {
       quoted += "...";
       break;
     }

@@ -39,5 +39,5 @@ inline constexpr int kMaxScriptWidth = 100000;
 std::vector<ScriptEvent> ParseScript(std::string_view text);
 
 // A word from the input made safe for a one-line message: quoted, control and
-// non-ASCII bytes shown as '?', long words cut short.
-std::string QuoteForMessage(std::string_view word);
+// non-ASCII bytes shown as '?', words longer than `longest` cut short.
+std::string QuoteForMessage(std::string_view word, std::size_t longest = 32);
