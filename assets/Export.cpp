@@ -10,7 +10,8 @@ void ExportPictures(const std::filesystem::path& dir) {
     const auto path = dir / ("Image" + std::to_string(n) + ".jpg");
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     const auto bytes = EmbeddedPicture(n);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) throw std::runtime_error("cannot write " + path.string());
   }

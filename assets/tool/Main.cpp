@@ -1,0 +1,51 @@
+// gavchik-assetgen ART_DIR OUT_CPP [JPEG_DIR]
+// Draws the artwork from ART_DIR, encodes each picture as a JFIF file and writes the C++
+// source that embeds them (and the icon) into the program. With JPEG_DIR it also writes
+// the files there as Image1.jpg ... Image22.jpg, for looking at them.
+#include <array>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+#include "assets/tool/Artwork.h"
+#include "assets/tool/EmbedSource.h"
+#include "assets/tool/JfifWriter.h"
+
+namespace {
+
+void Write(const std::filesystem::path& file, const void* data, std::size_t size) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: gavchik-assetgen ART_DIR OUT_CPP [JPEG_DIR]\n";
+    return 2;
+  }
+  try {
+    const Artwork art = DrawArtwork(argv[1]);
+    std::array<std::vector<std::uint8_t>, 22> jpegs;
+    for (int n = 1; n <= 22; ++n)
+      jpegs[static_cast<std::size_t>(n - 1)] = EncodeJfif(art.Picture(n));
+    const std::string source = EmbedSource(jpegs, art.Icon);
+    Write(argv[2], source.data(), source.size());
+    if (argc == 4) {
+      const std::filesystem::path dir = argv[3];
+      std::filesystem::create_directories(dir);
+      for (int n = 1; n <= 22; ++n) {
+        const auto& jpeg = jpegs[static_cast<std::size_t>(n - 1)];
+        Write(dir / ("Image" + std::to_string(n) + ".jpg"), jpeg.data(), jpeg.size());
+      }
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "gavchik-assetgen: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
