@@ -38,6 +38,12 @@ bool Driver::Armed() const {
                      [](const QPointer<QTimer>& t) { return t && t->isActive(); });
 }
 
+int Driver::MillisecondsToWake() const {
+  for (const QPointer<QTimer>& t : timers_)
+    if (t && t->isActive()) return t->remainingTime();
+  return -1;
+}
+
 void Driver::Input(const std::function<void()>& input) {
   if (stopped_) return;
   Shielded("input", [&] {

@@ -32,8 +32,10 @@ class Driver : public QObject {
   // For good: the program is ending and no handler of the game runs any more.
   void Stop();
   bool Stopped() const { return stopped_; }
-  // Whether a wake-up is set (false once nothing is due and no hint waits).
+  // Whether a wake-up is set (false once nothing is due and no hint waits), and in how
+  // many milliseconds it comes (-1: none).
   bool Armed() const;
+  int MillisecondsToWake() const;
 
   // Hands input to the game at the present moment: the ticks due before it run first.
   void Input(const std::function<void()>& input);

@@ -1,0 +1,92 @@
+// Ending the program: the menu item, the close box and the won game from inside nested
+// boxes all leave the loop at once, and no handler of the game runs after that.
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QWindow>
+
+#include "QtHarness.h"
+
+namespace {
+
+using namespace qt_harness;
+
+class ProgramEndTest : public ShellTest {
+ protected:
+  // Runs the program's loop until it ends by itself; false if the watchdog had to.
+  bool RunUntilTheProgramEnds() {
+    Watchdog watchdog;
+    const int code = QApplication::exec();
+    return !watchdog.Fired() && code == 0;
+  }
+
+  void ExpectEnded() {
+    EXPECT_FALSE(shell->Window().isVisible());
+    EXPECT_TRUE(shell->Desktop().Closing());
+    EXPECT_TRUE(shell->GameDriver().Stopped());
+    EXPECT_FALSE(shell->GameDriver().Armed());  // no tick of the game can come any more
+    EXPECT_EQ(TopBox(), nullptr);
+  }
+
+  QAction* ExitItem() {
+    return shell->Window().menuBar()->findChild<QAction*>(QStringLiteral("N3"));
+  }
+};
+
+TEST_F(ProgramEndTest, choosingTheExitItemEndsTheProgram) {
+  ASSERT_NE(ExitItem(), nullptr);
+  QTimer::singleShot(0, ExitItem(), &QAction::trigger);
+  EXPECT_TRUE(RunUntilTheProgramEnds());
+  ExpectEnded();
+}
+
+TEST_F(ProgramEndTest, theCloseBoxEndsTheProgramWithNoQuestionAndNoHandler) {
+  TickSpy poll(Form().Timer13);
+  int ticksAtClose = -1;
+  QTimer::singleShot(20, [&] {
+    ticksAtClose = poll.Ticks();
+    shell->Window().windowHandle()->close();  // as the window manager asks
+  });
+  EXPECT_TRUE(RunUntilTheProgramEnds());
+  ExpectEnded();
+  EXPECT_EQ(poll.Ticks(), ticksAtClose);
+}
+
+TEST_F(ProgramEndTest, theWonGameEndsTheProgramEvenFromInsideAnotherBox) {
+  // A box is open when the game clock runs out; the win message comes on top of it, and
+  // its OK ends the program through both nested loops.
+  bool opened = false, firstReturned = false;
+  TickSpy opener(Form().Timer13, [&] {
+    if (opened) return;
+    opened = true;
+    Form().ShowMessage("Вы проиграли!");
+    firstReturned = true;
+  });
+  Scenario scenario;
+  scenario
+      .OnBoxWithText(QStringLiteral("Вы проиграли!"),
+                     [&](QMessageBox&) { Form().Timer35->OnTimer(Form().Timer35); })
+      .OnBoxWithText(QStringLiteral("Вы выиграли!!!"),
+                     [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+  scenario.Start();
+  EXPECT_TRUE(RunUntilTheProgramEnds());
+  EXPECT_FALSE(scenario.TimedOut());
+  ExpectEnded();
+  EXPECT_TRUE(firstReturned);  // the lower box's loop was left too
+}
+
+TEST(ProgramTest, theProgramTakesNoCommandLine) {
+  // Were Qt to read these, it would look for a platform called "none" and fail at once.
+  QProcess game;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  game.setProcessEnvironment(env);
+  game.start(QStringLiteral(GAVCHIK_EXECUTABLE),
+             {QStringLiteral("-platform"), QStringLiteral("none"), QStringLiteral("--help")});
+  ASSERT_TRUE(game.waitForStarted());
+  EXPECT_FALSE(game.waitForFinished(1500)) << game.readAllStandardError().toStdString();
+  game.kill();
+  game.waitForFinished();
+}
+
+}  // namespace
