@@ -5,10 +5,11 @@
 // Warnings (corrupt data, a file that ends early) count as errors: a damaged picture is
 // refused rather than shown half grey.
 
-#include <jpeglib.h>
-
+// clang-format off
 #include <csetjmp>
-#include <cstdio>  // jpeglib.h needs FILE and size_t first
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared before it
+#include <jpeglib.h>
+// clang-format on
 
 struct JpegErrorManager {
   jpeg_error_mgr pub;  // first, so that libjpeg's pointer to it is a pointer to us
