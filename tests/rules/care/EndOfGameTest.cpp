@@ -100,8 +100,8 @@ TEST_F(EndOfGame, foodTenAndMoodZeroInOneDecayLoseFirstThenTheDogRunsAwayOverThe
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].openedAt, 15000);
   EXPECT_EQ(boxes[1].openedAt, 17210) << "steps from 15120, the watch having found 10 at 15040";
-  EXPECT_EQ(log, (std::vector<std::string>{"open " + kLost, "open " + kRanAway,
-                                           "close " + kRanAway, "close " + kLost}))
+  EXPECT_EQ(log, (std::vector<std::string>{"open " + kLost, "open " + kRanAway, "close " + kRanAway,
+                                           "close " + kLost}))
       << "the run-away message opens above the loss message";
 }
 
@@ -224,6 +224,38 @@ TEST_F(EndOfGame, afterALossTheActionButtonsStayHiddenEvenAtDaybreak) {
   ClickAt(81000, f.Image7);
   EXPECT_EQ(Food(), 50);
   EXPECT_FALSE(f.Image8->Visible()) << "the bone stays where the cycle stopped";
+}
+
+TEST_F(EndOfGame, onlyFoodAtExactlyTenSendsTheDogOffAlsoAfterALoss) {
+  SetVitals(0, 100, 50);
+  RunTo(5000);
+  ASSERT_EQ(BoxTexts(), std::vector<std::string>{kLost});
+  EXPECT_FALSE(f.Timer32->Enabled()) << "food 0 is a loss, not a run-away";
+  SetVitals(20, 100, 50);
+  RunTo(10000);
+  EXPECT_FALSE(f.Timer32->Enabled());
+  EXPECT_FALSE(f.Image22->Visible());
+  SetVitals(10, 100, 50);
+  RunTo(10080);  // the watch's tick
+  EXPECT_TRUE(f.Timer32->Enabled());
+  RunTo(10160);
+  EXPECT_TRUE(f.Image22->Visible());
+  EXPECT_EQ(f.Image22->Top(), 65);
+  EXPECT_TRUE(f.Image21->Visible()) << "over the grave";
+}
+
+TEST_F(EndOfGame, aDogComingOutOfTheKennelRunsAwayFromTheDoor) {
+  SetVitals(100, 100, 100);
+  ClickAt(60500, f.Image10);  // in the kennel from 63940, out from 80000 at daybreak
+  RunTo(80000);
+  ASSERT_TRUE(f.Image14->Visible());
+  SetVitals(10, 100, 100);  // the watch finds it at 80080
+  RunTo(80159);
+  EXPECT_TRUE(f.Image14->Visible());
+  RunTo(80160);
+  EXPECT_FALSE(f.Image14->Visible());
+  EXPECT_TRUE(f.Image22->Visible());
+  EXPECT_EQ(f.Image22->Top(), 65);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(Feeding, eachClickAddsTenAndEatsTheBoneAwayUntilItComesBackWhole) {
     int food;
     const TImage* bone;
   };
-  const After afterClick[] = {{60, f.Image7}, {70, f.Image8}, {80, f.Image9},
+  const After afterClick[] = {{60, f.Image7}, {70, f.Image8},  {80, f.Image9},
                               {90, f.Image6}, {100, f.Image7}, {100, f.Image8}};
   std::int64_t t = 1000;
   for (const After& a : afterClick) {
@@ -120,6 +120,22 @@ TEST_F(Feeding, theSleepDrainRunsAtNightAndIsStoppedByDay) {
   EXPECT_TRUE(f.Timer16->Enabled());
   RunTo(80000);
   EXPECT_FALSE(f.Timer16->Enabled());
+}
+
+// By day the action-bar poll enables the bones right after every tick of the lock, so
+// the lock is seen only between the two: run its tick alone.
+TEST_F(Feeding, theFullStomachLockDisablesTheBonesOnlyAtAHundred) {
+  const struct {
+    int food;
+    bool enabled;
+  } cases[] = {{90, true}, {100, false}, {0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.food);
+    SetVitals(c.food, 100, 50);
+    for (TImage* bone : {f.Image6, f.Image7, f.Image8, f.Image9}) bone->SetEnabled(true);
+    f.Timer19Timer(f.Timer19);
+    ExpectBonesEnabled(c.enabled);
+  }
 }
 
 }  // namespace

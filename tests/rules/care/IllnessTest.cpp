@@ -47,23 +47,19 @@ TEST_P(WeakDog, liesFacingTheWayItWalksAndOnlyThenCanBeHealed) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByVitalsAndWalk, WeakDog,
-    ::testing::Values(WeakCase{"bothAboveTwentyWalkingLeft", 50, 50, Walking::Left, false, false,
-                               false},
-                      WeakCase{"bothAboveTwentyWalkingRight", 30, 30, Walking::Right, false,
-                               false, false},
-                      WeakCase{"bothAboveTwentyAtStartUp", 50, 50, Walking::Neither, true, false,
-                               false},
-                      WeakCase{"moodLowWalkingLeft", 30, 20, Walking::Left, false, true, false},
-                      WeakCase{"foodLowWalkingRight", 20, 50, Walking::Right, false, false, true},
-                      WeakCase{"moodLowWalkingRight", 90, 10, Walking::Right, false, false, true},
-                      WeakCase{"bothLowWalkingLeft", 20, 20, Walking::Left, false, true, false},
-                      WeakCase{"bothLowWalkingRight", 20, 20, Walking::Right, false, false, true},
-                      WeakCase{"oneLowNotWalkingHidesBoth", 30, 20, Walking::Neither, true, false,
-                               false},
-                      WeakCase{"bothLowNotWalkingKeepsThemShown", 20, 20, Walking::Neither, true,
-                               true, true},
-                      WeakCase{"bothLowNotWalkingKeepsThemHidden", 20, 20, Walking::Neither,
-                               false, false, false}),
+    ::testing::Values(
+        WeakCase{"bothAboveTwentyWalkingLeft", 50, 50, Walking::Left, false, false, false},
+        WeakCase{"bothAboveTwentyWalkingRight", 30, 30, Walking::Right, false, false, false},
+        WeakCase{"bothAboveTwentyAtStartUp", 50, 50, Walking::Neither, true, false, false},
+        WeakCase{"moodLowWalkingLeft", 30, 20, Walking::Left, false, true, false},
+        WeakCase{"foodLowWalkingRight", 20, 50, Walking::Right, false, false, true},
+        WeakCase{"moodLowWalkingRight", 90, 10, Walking::Right, false, false, true},
+        WeakCase{"bothLowWalkingLeft", 20, 20, Walking::Left, false, true, false},
+        WeakCase{"bothLowWalkingRight", 20, 20, Walking::Right, false, false, true},
+        WeakCase{"oneLowNotWalkingHidesBoth", 30, 20, Walking::Neither, true, false, false},
+        WeakCase{"bothLowNotWalkingKeepsThemShown", 20, 20, Walking::Neither, true, true, true},
+        WeakCase{"bothLowNotWalkingKeepsThemHidden", 20, 20, Walking::Neither, false, false,
+                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using Healing = Game;
