@@ -120,19 +120,22 @@ TEST_F(Shot, theLyingBirdCoversTheDogAndAClickOnItDoesNothing) {
   EXPECT_EQ(LyingBird(), (Pos{76, 80}));
 }
 
-// Shot at 12830 at 84,36 while the dog walks right below: at 13600 the follower Image4
-// reaches 67 and the bird, falling past top 74, is right beside it.
+// Shot at 12960 at 83,35 while the dog walks right below. At 13520 the follower Image4
+// reaches 66, right beside the bird, whose fall has reached top 63: too high to be
+// touched. The next fall step, at 13540, brings it to 64 and the dog fetches it.
 TEST_F(Shot, aBirdFetchedInItsFallFallsOnAtHomeAndTheHuntResetClearsItWithNoReward) {
   PlayAt(8000);
-  RunTo(12830);
-  ASSERT_EQ(Bird(), (Pos{84, 36}));
-  EXPECT_EQ(ClickReaching(12830, f.Image19), f.Image19);
-  RunTo(13599);
-  EXPECT_EQ(Bird(), (Pos{84, 74}));
+  RunTo(12960);
+  ASSERT_EQ(Bird(), (Pos{83, 35}));
+  EXPECT_EQ(ClickReaching(12960, f.Image19), f.Image19);
+  RunTo(13520);
   EXPECT_EQ(f.Image4->Left(), 66);
+  EXPECT_EQ(Bird(), (Pos{83, 63}));
+  EXPECT_EQ(Food(), 50) << "a bird at top 63 is out of the dog's reach";
+  RunTo(13539);
   EXPECT_EQ(Food(), 50);
-  RunTo(13600);
-  EXPECT_EQ(f.Image4->Left(), 67);
+  RunTo(13540);
+  EXPECT_EQ(f.Image4->Left(), 66);
   EXPECT_EQ(Food(), 60);
   EXPECT_EQ(Mood(), 80);
   EXPECT_EQ(Bird(), (Pos{144, 0}));
@@ -140,7 +143,7 @@ TEST_F(Shot, aBirdFetchedInItsFallFallsOnAtHomeAndTheHuntResetClearsItWithNoRewa
   EXPECT_FALSE(f.Timer27->Enabled());
   EXPECT_TRUE(f.Timer26->Enabled()) << "the fall goes on";
   EXPECT_TRUE(CrossHairSetIs(TCursor::crDefault));
-  while (Now() < 15189) {
+  while (Now() < 15139) {
     RunFor(1);
     ASSERT_FALSE(f.Image19->Visible()) << Now();
     ASSERT_FALSE(f.Image20->Visible()) << Now();
@@ -149,7 +152,7 @@ TEST_F(Shot, aBirdFetchedInItsFallFallsOnAtHomeAndTheHuntResetClearsItWithNoRewa
   EXPECT_FALSE(f.Timer27->Enabled());
   EXPECT_EQ(Food(), 50);  // the decay at 15000
   EXPECT_EQ(Mood(), 70);
-  RunTo(15190);  // lands at home, and the same millisecond's poll clears it
+  RunTo(15140);  // lands at home, and the same millisecond's poll clears it
   EXPECT_FALSE(f.Timer26->Enabled());
   EXPECT_FALSE(f.Image19->Visible());
   EXPECT_FALSE(f.Image20->Visible());
@@ -158,8 +161,52 @@ TEST_F(Shot, aBirdFetchedInItsFallFallsOnAtHomeAndTheHuntResetClearsItWithNoRewa
   EXPECT_TRUE(f.Image18->Enabled());
   EXPECT_EQ(Food(), 50);
   EXPECT_EQ(Mood(), 70);
-  RunTo(15200);
+  RunTo(15150);
   EXPECT_EQ(LyingBird(), (Pos{144, 0}));
+}
+
+// A bird that flies on into the night sinks below the grass. Shot there, it never meets
+// the landing test and falls on out of the scene, until the dog stands beside its column:
+// here the dog, sent to the kennel at 60500, is inside (halted at 65) while the bird passes
+// right beside it at top 62, and comes out walking left in the morning.
+TEST_F(Shot, aBirdShotBelowTheGrassFallsOnUntilTheDogComesBesideItsColumn) {
+  SetVitals(100, 100, 100);
+  PlayAt(58000);  // shown at 58010; night at 60000 on the first leg down
+  ClickAt(60500, f.Image10);
+  RunTo(62970);
+  ASSERT_FALSE(f.Image1->Visible());
+  ASSERT_EQ(f.Image4->Left(), 65);
+  EXPECT_EQ(Bird(), (Pos{82, 62}));
+  EXPECT_EQ(Food(), 60) << "not fetched at top 62";
+  RunTo(64450);
+  ASSERT_EQ(Bird(), (Pos{64, 80}));
+  EXPECT_EQ(ClickReaching(64450, f.Image19), f.Image19);
+  RunTo(64470);
+  EXPECT_EQ(Bird(), (Pos{64, 81}));
+  EXPECT_FALSE(f.Image20->Visible()) << "no landing below top 80";
+  RunTo(80000);
+  EXPECT_TRUE(f.Timer26->Enabled());
+  EXPECT_EQ(Bird(), (Pos{64, 857}));
+  EXPECT_FALSE(f.Image20->Visible());
+  EXPECT_EQ(Food(), 60);
+
+  RunTo(82719);  // out at 81280, walking left from 65
+  EXPECT_EQ(f.Image1->Left(), 48);
+  EXPECT_EQ(Food(), 60);
+  RunTo(82720);
+  EXPECT_EQ(f.Image4->Left(), 47);
+  EXPECT_EQ(Food(), 70);
+  EXPECT_EQ(Mood(), 90);
+  EXPECT_EQ(Bird(), (Pos{144, 0}));
+  RunTo(84309);
+  EXPECT_EQ(Bird(), (Pos{144, 79}));
+  EXPECT_FALSE(f.Timer27->Enabled());
+  RunTo(84310);
+  EXPECT_FALSE(f.Timer26->Enabled());
+  EXPECT_FALSE(f.Image20->Visible());
+  EXPECT_EQ(Bird(), (Pos{144, 0}));
+  EXPECT_TRUE(f.Timer27->Enabled());
+  EXPECT_EQ(Food(), 70);
 }
 
 // With the fetch test armed, a bird shot at home lands at 144,80 and waits there for the
