@@ -8,7 +8,7 @@ struct Vitals {
 
 // A click on a dog picture, in hunt mode or not. The dog walks left from 1080 and
 // right from 8120; at food or mood 20 it lies down facing its way; sleep at 0 shows
-// the grave, which hides the play button, so that hunt begins before the loss.
+// the grave, which hides the play button, so the hunt begins before the loss.
 struct PenaltyCase {
   const char* name;
   TImage* TForm1::*picture;
@@ -38,6 +38,7 @@ class DogPenalty : public Hunt, public ::testing::WithParamInterface<PenaltyCase
 TEST_P(DogPenalty, aShotAtTheDogInHuntModeCostsTenFoodAndTwentyMood) {
   const PenaltyCase& c = GetParam();
   Prepare(true);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(ClickReaching(c.clickAt, f.*c.picture), f.*c.picture);
   EXPECT_EQ(Food(), c.foodAfter);
   EXPECT_EQ(Mood(), c.moodAfter);
@@ -46,6 +47,7 @@ TEST_P(DogPenalty, aShotAtTheDogInHuntModeCostsTenFoodAndTwentyMood) {
 TEST_P(DogPenalty, aClickOnTheDogOutsideHuntModeDoesNothing) {
   const PenaltyCase& c = GetParam();
   Prepare(false);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(ClickReaching(c.clickAt, f.*c.picture), f.*c.picture);
   EXPECT_EQ(Food(), c.vitals.food);
   EXPECT_EQ(Mood(), c.vitals.mood);
