@@ -34,6 +34,7 @@ class Game : public ::testing::Test {
 
   // A press and release on the centre of `c` at millisecond t, before the ticks due then.
   void ClickAt(std::int64_t t, const TControl* c) {
+    f.Timers().RunBefore(t);  // aim where the element is at t, not where it was
     const TRect r = c->VisibleClientBounds();
     ClickAt(t, (r.Left + r.Right - 1) / 2, (r.Top + r.Bottom - 1) / 2);
   }
