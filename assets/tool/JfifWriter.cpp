@@ -15,8 +15,8 @@ constexpr std::array<unsigned int, 64> Table(int one_below, int two_below) {
     for (int u = 0; u < 8; ++u) t[v * 8 + u] = u + v < one_below ? 1 : u + v < two_below ? 2 : 3;
   return t;
 }
-constexpr auto kLuma = Table(4, 9);
-constexpr auto kChroma = Table(2, 6);
+constexpr auto kLuma = Table(10, 13);
+constexpr auto kChroma = Table(8, 12);
 
 struct Job {
   jpeg_compress_struct* info;
