@@ -1,0 +1,338 @@
+#include "RandomGame.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+using Json = nlohmann::json;
+using Kind = ScriptEvent::Kind;
+
+// Ways out of the game's handlers, as the replay tool has them; neither is a
+// std::exception, which the clock and the window would catch and show.
+struct ScriptFinished {};
+struct GameOver {};
+
+const char* Verb(Kind kind) {
+  switch (kind) {
+    case Kind::Press:
+      return "press";
+    case Kind::Release:
+      return "release";
+    case Kind::Click:
+      return "click";
+    case Kind::Move:
+      return "move";
+    case Kind::Dismiss:
+      return "dismiss";
+    case Kind::Resize:
+      return "resize";
+    case Kind::Close:
+      return "close";
+    case Kind::Dump:
+      return "dump";
+    case Kind::Frame:
+      return "frame";
+  }
+  return "?";
+}
+
+// Every element that has a click of its own, panels' children included.
+void ForEachClickable(const TWinControl& parent, const std::function<void(TControl&)>& visit) {
+  for (TControl* c : parent.Controls()) {
+    if (c->OnClick) visit(*c);
+    if (const auto* inner = dynamic_cast<const TWinControl*>(c)) ForEachClickable(*inner, visit);
+  }
+}
+
+}  // namespace
+
+RandomGame::RandomGame(std::mt19937_64& rng, std::int64_t limit) : rng_(rng), limit_(limit) {
+  // Players of every pace: some hardly look after the dog at all.
+  constexpr double kPaces[] = {120, 400, 900, 2500, 7000};
+  pace_ = kPaces[Uniform(0, static_cast<int>(std::size(kPaces)) - 1)];
+  nextDump_ = Uniform(0, 5000);
+
+  platform_.OnBox = [this](const std::string& text, bool isError) { WaitInBox(text, isError); };
+  platform_.OnClose = [this] {
+    if (keepOutput_) output_.push_back({{"t", Now()}, {"event", "ended"}});
+    ended_ = true;
+    throw GameOver{};
+  };
+
+  // The checks run after every handler: wrap each timer's tick and each click.
+  for (TTimer* timer : form_.Timers().Timers()) {
+    TNotifyEvent inner = std::move(timer->OnTimer);
+    timer->OnTimer = [this, inner = std::move(inner),
+                      name = timer->Name() + "Timer"](TObject* sender) {
+      inner(sender);
+      if (AfterHandler) AfterHandler(form_, name);
+    };
+  }
+  ForEachClickable(form_, [this](TControl& c) {
+    TNotifyEvent inner = std::move(c.OnClick);
+    c.OnClick = [this, inner = std::move(inner), name = c.Name() + "Click"](TObject* sender) {
+      inner(sender);
+      if (AfterHandler) AfterHandler(form_, name);
+    };
+  });
+}
+
+void RandomGame::KeepOutput(bool keep) {
+  keepOutput_ = keep;
+  if (!keep) nextDump_ = limit_;
+}
+
+void RandomGame::Play() {
+  try {
+    while (Step()) {
+    }
+  } catch (const ScriptFinished&) {
+  } catch (const GameOver&) {
+  }
+}
+
+bool RandomGame::Step() {
+  const ScriptEvent* ev = Peek();
+  if (!ev) return false;
+  const std::size_t index = next_;
+  form_.Timers().RunBefore(ev->t);
+  if (next_ != index) return true;  // a box's loop has handled it
+  ++next_;
+  Handle(events_[index]);
+  return true;
+}
+
+void RandomGame::WaitInBox(const std::string& text, bool isError) {
+  if (keepOutput_)
+    output_.push_back({{"t", Now()}, {"event", isError ? "error" : "message"}, {"text", text}});
+  if (OnBox) OnBox(text);
+  boxes_.push_back(text);
+  const std::size_t depth = boxes_.size();
+  while (boxes_.size() >= depth)
+    if (!Step()) throw ScriptFinished{};
+}
+
+void RandomGame::Handle(const ScriptEvent& ev) {
+  switch (ev.kind) {
+    case Kind::Press:
+      form_.MouseDown(ev.x, ev.y);
+      break;
+    case Kind::Release:
+      form_.MouseUp(ev.x, ev.y);
+      break;
+    case Kind::Click:
+      form_.MouseDown(ev.x, ev.y);
+      form_.MouseUp(ev.x, ev.y);
+      break;
+    case Kind::Move:
+      form_.MouseMove(ev.x, ev.y);
+      break;
+    case Kind::Dismiss:
+      if (!boxes_.empty()) {
+        if (keepOutput_)
+          output_.push_back({{"t", Now()}, {"event", "dismissed"}, {"text", boxes_.back()}});
+        boxes_.pop_back();
+      }
+      break;
+    case Kind::Resize:
+      if (!form_.Modal()) form_.SetWidth(ev.x);
+      break;
+    case Kind::Close:
+      form_.ChooseMenuItem(form_.N3);
+      break;
+    case Kind::Dump:
+      if (keepOutput_) output_.push_back(Dump());
+      break;
+    case Kind::Frame:
+      break;  // never planned: the soak writes no files
+  }
+}
+
+Json RandomGame::Dump() const {
+  Json elements = Json::object();
+  auto add = [&](const std::string& name) {
+    const TControl* c = form_.FindControl(name);
+    elements[name] = {{"visible", c->Visible()},
+                      {"enabled", c->Enabled()},
+                      {"left", c->Left()},
+                      {"top", c->Top()},
+                      {"cursor", CursorName(c->Cursor())}};
+  };
+  for (int n = 1; n <= 22; ++n) add("Image" + std::to_string(n));
+  for (int n = 1; n <= 5; ++n) add("Label" + std::to_string(n));
+  Json timers = Json::object();
+  for (const TTimer* timer : form_.Timers().Timers()) timers[timer->Name()] = timer->Enabled();
+  return {{"t", Now()},
+          {"food", form_.Gauge1->Progress()},
+          {"sleep", form_.Gauge2->Progress()},
+          {"mood", form_.Gauge3->Progress()},
+          {"width", form_.Width()},
+          {"boxes", boxes_},
+          {"pointer", CursorName(form_.PointerCursor())},
+          {"elements", std::move(elements)},
+          {"timers", std::move(timers)}};
+}
+
+std::string RandomGame::Script() const {
+  std::ostringstream s;
+  for (const ScriptEvent& ev : events_) {
+    s << ev.t << ' ' << Verb(ev.kind);
+    if (ev.kind == Kind::Press || ev.kind == Kind::Release || ev.kind == Kind::Click ||
+        ev.kind == Kind::Move)
+      s << ' ' << ev.x << ' ' << ev.y;
+    if (ev.kind == Kind::Resize) s << ' ' << ev.x;
+    s << '\n';
+  }
+  return s.str();
+}
+
+const ScriptEvent* RandomGame::Peek() {
+  while (next_ >= events_.size()) {
+    if (lastPlanned_) return nullptr;
+    Plan();
+  }
+  return &events_[next_];
+}
+
+void RandomGame::Add(Kind kind, std::int64_t t, int x, int y) {
+  ScriptEvent ev;
+  ev.t = std::max(t, planned_);
+  ev.kind = kind;
+  ev.x = x;
+  ev.y = y;
+  ev.line = static_cast<int>(events_.size()) + 1;
+  planned_ = ev.t;
+  events_.push_back(ev);
+}
+
+std::int64_t RandomGame::Pause(double meanMs) {
+  // Mostly quick, now and then a long wait; a few events share a millisecond.
+  if (Chance(0.05)) return 0;
+  std::exponential_distribution<double> pause(1.0 / meanMs);
+  const double ms = pause(rng_) * (Chance(0.03) ? 20.0 : 1.0);
+  return static_cast<std::int64_t>(std::min(ms, 120000.0));
+}
+
+int RandomGame::Uniform(int low, int high) {
+  return std::uniform_int_distribution<int>(low, high)(rng_);
+}
+
+bool RandomGame::Chance(double p) {
+  return std::bernoulli_distribution(p)(rng_);
+}
+
+RandomGame::Point RandomGame::Around(const TControl* c, int jitter) {
+  const TRect r = c->VisibleClientBounds();
+  if (r.Empty()) return {Uniform(-5, form_.ClientWidth() + 5), Uniform(-5, 150)};
+  return {Uniform(r.Left - jitter, r.Right - 1 + jitter),
+          Uniform(r.Top - jitter, r.Bottom - 1 + jitter)};
+}
+
+RandomGame::Point RandomGame::Target() {
+  const TForm1& f = form_;
+  const bool night = f.Image11->Visible();
+  const bool weak = f.Image15->Visible() || f.Image16->Visible();
+  const bool hungry = f.Gauge1->Progress() <= 40;
+  const bool birdInSight = f.Image19->Visible() && f.Image19->Cursor() == TCursor::crCross;
+  enum { Feed, Sleep, Heal, Play, Link, Dog, Bird, Sky, Anywhere };
+  std::discrete_distribution<int> pick({
+      hungry ? 40.0 : 15.0,  // Feed
+      night ? 25.0 : 5.0,    // Sleep
+      weak ? 30.0 : 4.0,     // Heal
+      night ? 3.0 : 8.0,     // Play
+      3.0,                   // Link
+      6.0,                   // Dog
+      birdInSight ? 60.0 : 0.0,
+      5.0,  // Sky
+      6.0,  // Anywhere
+  });
+  const TImage* feed = f.Image6;
+  for (const TImage* p : {f.Image7, f.Image8, f.Image9})
+    if (p->Visible()) feed = p;
+  switch (pick(rng_)) {
+    case Feed:
+      return Around(feed, 2);
+    case Sleep:
+      return Around(f.Image10, 2);
+    case Heal:
+      return Around(f.Image17, 2);
+    case Play:
+      return Around(f.Image18, 2);
+    case Link:
+      return Around(f.Label4->Visible() ? f.Label4 : f.Label5, 1);
+    case Dog:
+      return Around(f.Image1, 1);
+    case Bird:
+      return Around(f.Image19, 0);
+    case Sky:
+      return {Uniform(0, 168), Uniform(0, 40)};
+    default:
+      return {Uniform(-10, form_.ClientWidth() + 10), Uniform(-10, 155)};
+  }
+}
+
+void RandomGame::Plan() {
+  const bool boxOpen = !boxes_.empty();
+  const std::int64_t t = planned_ + Pause(boxOpen ? 4000 : pace_);
+  if (nextDump_ <= t && nextDump_ < limit_) {
+    Add(Kind::Dump, nextDump_);
+    nextDump_ += Uniform(3000, 9000);
+    return;
+  }
+  if (t >= limit_) {
+    Add(Kind::Dump, limit_);
+    lastPlanned_ = true;
+    return;
+  }
+  if (boxOpen && Chance(0.6)) {
+    Add(Kind::Dismiss, t);
+    return;
+  }
+
+  const bool over = form_.Image21->Visible() || form_.Image22->Visible();
+  enum { Click, Split, Double, Move, Resize, Dismiss, Close };
+  std::discrete_distribution<int> pick({50.0, 8.0, 6.0, 10.0, 0.5, 1.0, over ? 2.0 : 0.02});
+  switch (pick(rng_)) {
+    case Click: {
+      const Point p = Target();
+      Add(Kind::Click, t, p.x, p.y);
+      break;
+    }
+    case Split: {
+      // Down on one place, maybe a wander, up on the same place or another.
+      const Point p = Target();
+      Add(Kind::Press, t, p.x, p.y);
+      std::int64_t at = t + (Chance(0.2) ? 0 : Pause(300));
+      Point q = Chance(0.6) ? p : Target();
+      if (Chance(0.4)) {
+        const Point m = Target();
+        Add(Kind::Move, at, m.x, m.y);
+        at += Pause(200);
+      }
+      Add(Kind::Release, at, q.x, q.y);
+      break;
+    }
+    case Double: {
+      // Inside or just outside the double-click's time and distance.
+      const Point p = Target();
+      Add(Kind::Click, t, p.x, p.y);
+      Add(Kind::Click, t + Uniform(0, 560), p.x + Uniform(-3, 3), p.y + Uniform(-3, 3));
+      break;
+    }
+    case Move: {
+      const Point p = Target();
+      Add(Kind::Move, t, p.x, p.y);
+      break;
+    }
+    case Resize:
+      Add(Kind::Resize, t, Uniform(100, 2100));
+      break;
+    case Dismiss:
+      Add(Kind::Dismiss, t);
+      break;
+    default:
+      Add(Kind::Close, t);
+      break;
+  }
+}
