@@ -45,7 +45,7 @@ Artwork DrawArtwork(const std::filesystem::path& art_dir) {
   picture(12) =
       Recolour(RecolourBorder(picture(5), kBlack, kDaySky, kNightOutline), {{kDaySky, kNightSky}});
   picture(10) = Drawing(33, 25, kWhite);
-  Paste(picture(10), Reduce(picture(12), 33, 19), 0, 3);
+  Paste(picture(10), Reduce(picture(12), 33, 19, {kBlack, kNightOutline}), 0, 3);
 
   picture(3) = load("egg.txt");
 

@@ -1,5 +1,6 @@
 #include "assets/tool/Derive.h"
 
+#include <algorithm>
 #include <vector>
 
 Drawing MirrorLeftRight(const Drawing& d) {
@@ -37,11 +38,27 @@ Drawing Crop(const Drawing& d, int left, int top, int width, int height) {
   return out;
 }
 
-Drawing Reduce(const Drawing& d, int width, int height) {
+Drawing Reduce(const Drawing& d, int width, int height,
+               std::initializer_list<std::uint32_t> lines) {
+  // The old pixels [first, last) that new pixel i of n stands for, out of size.
+  auto span = [](int i, int n, int size) {
+    const int first = i * size / n;
+    return std::pair{first, std::max(first + 1, (i + 1) * size / n)};
+  };
+  auto is_line = [&](std::uint32_t c) {
+    return std::find(lines.begin(), lines.end(), c) != lines.end();
+  };
   Drawing out(width, height, kTransparent);
   for (int y = 0; y < height; ++y) {
-    const int sy = (2 * y + 1) * d.Height / (2 * height);
-    for (int x = 0; x < width; ++x) out.At(x, y) = d.At((2 * x + 1) * d.Width / (2 * width), sy);
+    const auto [top, bottom] = span(y, height, d.Height);
+    for (int x = 0; x < width; ++x) {
+      const auto [left, right] = span(x, width, d.Width);
+      std::uint32_t c = d.At((left + right - 1) / 2, (top + bottom - 1) / 2);
+      for (int sy = top; sy < bottom && !is_line(c); ++sy)
+        for (int sx = left; sx < right && !is_line(c); ++sx)
+          if (is_line(d.At(sx, sy))) c = d.At(sx, sy);
+      out.At(x, y) = c;
+    }
   }
   return out;
 }

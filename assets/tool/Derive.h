@@ -14,8 +14,12 @@ Drawing FlipTopBottom(const Drawing& d);
 Drawing Recolour(const Drawing& d,
                  std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> map);
 Drawing Crop(const Drawing& d, int left, int top, int width, int height);
-// Nearest-neighbour resampling from pixel centres: flat colours stay exactly as drawn.
-Drawing Reduce(const Drawing& d, int width, int height);
+// Shrinks the picture. The old rows (and columns) are shared out in runs, one run to each
+// new row, and each new pixel takes one colour of its block of old pixels, so that flat
+// colours stay exactly as drawn: a colour of `lines` if the block has one (thin outlines
+// stay unbroken), else the colour in the block's middle.
+Drawing Reduce(const Drawing& d, int width, int height,
+               std::initializer_list<std::uint32_t> lines = {});
 void Paste(Drawing& onto, const Drawing& d, int left, int top);
 // Pixels of `background` that the picture's border reaches (through background pixels, side
 // by side, never corner to corner) become `outside`; the enclosed ones become `inside`.

@@ -1,6 +1,7 @@
 // Pictures that show the same thing are the same drawing, pixel for pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "ArtSource.h"
@@ -85,25 +86,37 @@ TEST(ArtRelations, sleepButtonIsTheNightKennelSquashedBetweenWhiteBands) {
   ASSERT_EQ(button.Height, 25);
   for (int y : {0, 1, 2, 22, 23, 24})
     for (int x = 0; x < button.Width; ++x) ASSERT_EQ(RgbAt(button, x, y), kWhite) << x << "," << y;
-  // Each of rows 3 to 21 is a whole row of the kennel, taken top to bottom, from the ridge
-  // to the floor line.
-  int from = -1;
+  // Rows 3 to 21 squash the kennel's 33 rows into 19: each pixel is one of the pixels of
+  // its column in the kennel rows that its row stands for.
   for (int y = 3; y <= 21; ++y) {
-    int row = from + 1;
-    auto same = [&](int r) {
-      for (int x = 0; x < 33; ++x)
-        if (button.At(x, y) != kennel.At(x, r)) return false;
-      return true;
-    };
-    while (row < kennel.Height && !same(row)) ++row;
-    ASSERT_LT(row, kennel.Height) << "button row " << y << " is no later row of the kennel";
-    if (y == 3) {
-      EXPECT_EQ(row, 0);
+    const int first = (y - 3) * 33 / 19, end = std::max(first + 1, (y - 2) * 33 / 19);
+    for (int x = 0; x < 33; ++x) {
+      bool found = false;
+      for (int r = first; r < end; ++r) found = found || button.At(x, y) == kennel.At(x, r);
+      ASSERT_TRUE(found) << x << "," << y;
     }
-    if (y == 21) {
-      EXPECT_EQ(row, 32);
+  }
+  for (int x = 0; x < 33; ++x) {
+    EXPECT_EQ(RgbAt(button, x, 3) != kNightSky, x >= 16 && x <= 19) << "the ridge, column " << x;
+    const std::uint32_t floor = RgbAt(button, x, 21);
+    EXPECT_EQ(floor == kBlack || floor == 0x0A0B20, RgbAt(kennel, x, 32) != kNightSky)
+        << "the floor line, column " << x;
+  }
+}
+
+// The reduced kennel keeps its outline whole: outline pixels of a column never vanish when
+// rows are merged.
+TEST(ArtRelations, sleepButtonKeepsEveryOutlineOfTheKennel) {
+  const Drawing& button = Image(10);
+  const Drawing& kennel = Image(12);
+  auto outline = [](std::uint32_t c) { return c == kBlack || c == 0x0A0B20; };
+  for (int y = 3; y <= 21; ++y) {
+    const int first = (y - 3) * 33 / 19, end = std::max(first + 1, (y - 2) * 33 / 19);
+    for (int x = 0; x < 33; ++x) {
+      bool any = false;
+      for (int r = first; r < end; ++r) any = any || outline(RgbAt(kennel, x, r));
+      EXPECT_EQ(outline(RgbAt(button, x, y)), any) << x << "," << y;
     }
-    from = row;
   }
 }
 
