@@ -1,0 +1,93 @@
+# shellcheck shell=bash
+# Shell helpers for driving the real game in a virtual X server of its own: sourced by
+# the desktop tests. Each waiting helper polls with a deadline; nothing rests on a sleep.
+#   X11_WORK   folder for the server's files and the screenshots (set by the caller)
+
+x11_log() { printf '[%s] %s\n' "$(date +%T)" "$*"; }
+x11_fail() {
+  x11_log "FAIL: $*"
+  [ -z "${DISPLAY:-}" ] || x11_snapshot failure
+  exit 1
+}
+
+x11_need() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || x11_fail "$tool is missing (scripts/install-deps.sh installs it)"
+  done
+}
+
+# x11_wait SECONDS COMMAND...: runs COMMAND every 0.2 s until it succeeds or time is up.
+x11_wait() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.2
+  done
+}
+
+# Starts Xvfb on a display that no other server holds (Xvfb picks it and tells the
+# number) and exports DISPLAY. Sets XVFB_PID.
+x11_start_server() {
+  rm -f "$X11_WORK/display"
+  Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    9>"$X11_WORK/display" 2>"$X11_WORK/xvfb.log" &
+  XVFB_PID=$!
+  x11_wait 30 grep -q '[0-9]' "$X11_WORK/display" ||
+    x11_fail "Xvfb did not start: $(cat "$X11_WORK/xvfb.log")"
+  DISPLAY=":$(tr -dc '0-9' <"$X11_WORK/display")"
+  export DISPLAY
+  x11_wait 30 xdpyinfo >/dev/null 2>&1 || x11_fail "no connection to $DISPLAY"
+  x11_log "Xvfb $XVFB_PID on $DISPLAY"
+}
+
+# Ends the process PID (if still there), first politely, then for good.
+x11_end() {
+  local pid=$1 _
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+# x11_window PID: prints the id of the visible top-level window of the process whose
+# title is the game's, or fails.
+x11_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "Гавчик" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# x11_geometry ID: sets WIN_X, WIN_Y, WIN_W, WIN_H to the window's place and size.
+x11_geometry() {
+  local X Y WIDTH HEIGHT WINDOW SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$1")" || return 1
+  : "$WINDOW" "$SCREEN"
+  WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
+}
+
+# x11_shoot NAME: the window's area (WIN_*) as NAME.ppm, plain text for pixels.awk.
+x11_shoot() {
+  import -window root -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage -depth 8 \
+    -compress none "ppm:$X11_WORK/$1.ppm" 2>/dev/null
+}
+
+# x11_snapshot NAME: the whole screen as NAME.png, for a person to look at.
+x11_snapshot() { import -window root "$X11_WORK/$1.png" 2>/dev/null || true; }
+
+# x11_pixels NAME MODE [awk assignments...]: asks pixels.awk about screenshot NAME.
+x11_pixels() {
+  local name=$1 mode=$2 a
+  local args=(-v "mode=$mode")
+  shift 2
+  for a in "$@"; do args+=(-v "$a"); done
+  awk "${args[@]}" -f "$X11_DIR/pixels.awk" "$X11_WORK/$name.ppm"
+}
+X11_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
