@@ -2,6 +2,7 @@
 # Shell helpers for driving the real game in a virtual X server of its own: sourced by
 # the desktop tests. Each waiting helper polls with a deadline; nothing rests on a sleep.
 #   X11_WORK   folder for the server's files and the screenshots (set by the caller)
+#   X11_SCREEN the screen's size and depth (1024x768x24 unless set)
 
 x11_log() { printf '[%s] %s\n' "$(date +%T)" "$*"; }
 x11_fail() {
@@ -31,7 +32,7 @@ x11_wait() {
 # number) and exports DISPLAY. Sets XVFB_PID.
 x11_start_server() {
   rm -f "$X11_WORK/display"
-  Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 9 -screen 0 "${X11_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
     9>"$X11_WORK/display" 2>"$X11_WORK/xvfb.log" &
   XVFB_PID=$!
   x11_wait 30 grep -q '[0-9]' "$X11_WORK/display" ||
