@@ -28,7 +28,7 @@ trap 'exit 1' INT TERM HUP
 X11_SCREEN=$(((422 + 260) * factor + 64))x$(((207 + 200) * factor + 64))x24
 x11_start_server
 unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
-QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$factor "$game" >"$X11_WORK/game.log" 2>&1 &
+(QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$factor x11_child "$game") >"$X11_WORK/game.log" 2>&1 &
 GAME_PID=$!
 find_window() { kill -0 "$GAME_PID" 2>/dev/null && WID=$(x11_window "$GAME_PID"); }
 x11_wait 30 find_window || x11_fail "no window (game log: $(cat "$X11_WORK/game.log"))"

@@ -12,7 +12,7 @@ game=${1:?usage: e2e-x11.sh GAVCHIK-PROGRAM WORK-FOLDER}
 X11_WORK=${2:?usage: e2e-x11.sh GAVCHIK-PROGRAM WORK-FOLDER}
 # shellcheck source=tests/desktop/x11.sh
 source "$(dirname "$0")/x11.sh"
-x11_need Xvfb xdotool xdpyinfo import convert awk
+x11_need Xvfb xdotool xdpyinfo import awk
 [ -x "$game" ] || x11_fail "no program $game"
 mkdir -p "$X11_WORK"
 rm -f "$X11_WORK"/*.png "$X11_WORK"/*.ppm
@@ -27,7 +27,7 @@ trap 'exit 1' INT TERM HUP
 
 x11_start_server
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
-QT_QPA_PLATFORM=xcb "$game" >"$X11_WORK/game.log" 2>&1 &
+(QT_QPA_PLATFORM=xcb x11_child "$game") >"$X11_WORK/game.log" 2>&1 &
 GAME_PID=$!
 
 game_running() { kill -0 "$GAME_PID" 2>/dev/null; }

@@ -28,12 +28,21 @@ x11_wait() {
   done
 }
 
+# x11_child COMMAND...: runs COMMAND so that it gets SIGTERM should this shell die
+# without cleaning up (killed by a test runner's time-out, say).
+x11_child() {
+  if command -v setpriv >/dev/null; then
+    exec setpriv --pdeathsig TERM -- "$@"
+  fi
+  exec "$@"
+}
+
 # Starts Xvfb on a display that no other server holds (Xvfb picks it and tells the
 # number) and exports DISPLAY. Sets XVFB_PID.
 x11_start_server() {
   rm -f "$X11_WORK/display"
-  Xvfb -displayfd 9 -screen 0 "${X11_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
-    9>"$X11_WORK/display" 2>"$X11_WORK/xvfb.log" &
+  (x11_child Xvfb -displayfd 9 -screen 0 "${X11_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
+    9>"$X11_WORK/display" 2>"$X11_WORK/xvfb.log") &
   XVFB_PID=$!
   x11_wait 30 grep -q '[0-9]' "$X11_WORK/display" ||
     x11_fail "Xvfb did not start: $(cat "$X11_WORK/xvfb.log")"
