@@ -10,26 +10,24 @@ TForm::TForm(Platform& platform, std::string name, std::string caption, int clie
 
 TForm::~TForm() = default;
 
-void TForm::ShowMessage(const std::string& text) {
+void TForm::RunModal(const std::function<void()>& box) {
   mouse_.CancelHold();
   ++modalDepth_;
   struct Leave {
     int& depth;
     ~Leave() { --depth; }
   } leave{modalDepth_};
-  platform_.ShowMessage(text);
+  box();
+}
+
+void TForm::ShowMessage(const std::string& text) {
+  RunModal([&] { platform_.ShowMessage(text); });
 }
 
 void TForm::ShowError(const std::string& text) {
   std::string shown = text;
   if (shown.empty() || shown.back() != '.') shown += '.';
-  mouse_.CancelHold();
-  ++modalDepth_;
-  struct Leave {
-    int& depth;
-    ~Leave() { --depth; }
-  } leave{modalDepth_};
-  platform_.ShowError(shown);
+  RunModal([&] { platform_.ShowError(shown); });
 }
 
 void TForm::RunClick(TControl* c) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,9 @@ class TForm : public TWinControl, public DamageSink {
     return raw;
   }
   void RunClick(TControl* c);
+  // Runs an open box: the window takes no input until it returns, and a press in
+  // progress is cancelled.
+  void RunModal(const std::function<void()>& box);
 
  private:
   Platform& platform_;
