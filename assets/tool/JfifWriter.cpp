@@ -8,7 +8,9 @@
 
 namespace {
 
-// Coarser steps for the higher frequencies, which pixel art barely uses away from edges.
+// The two quantisation tables that all pictures share, one for Y and one for Cb and Cr, in
+// natural order: step 1 below the diagonal u + v = one_below, 2 below two_below and 3 for
+// the finest detail. Every pixel then decodes within a few levels of its drawing.
 constexpr std::array<unsigned int, 64> Table(int one_below, int two_below) {
   std::array<unsigned int, 64> t{};
   for (int v = 0; v < 8; ++v)
@@ -110,11 +112,4 @@ class Compressor {
 
 std::vector<std::uint8_t> EncodeJfif(const Drawing& picture) {
   return Compressor().Encode(picture);
-}
-
-const unsigned int* LumaQuantTable() {
-  return kLuma.data();
-}
-const unsigned int* ChromaQuantTable() {
-  return kChroma.data();
 }

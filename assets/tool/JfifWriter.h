@@ -9,8 +9,3 @@
 // (transform 1, YCbCr), components 1, 2, 3 without chroma subsampling, the two shared
 // near-lossless quantisation tables and a restart marker after every row of blocks.
 std::vector<std::uint8_t> EncodeJfif(const Drawing& picture);
-
-// The shared tables, in natural (row by row) order: one for Y, one for Cb and Cr.
-// Entries run from 1 to 3, so that the flat colours of the artwork come back nearly exact.
-const unsigned int* LumaQuantTable();
-const unsigned int* ChromaQuantTable();
