@@ -1,8 +1,12 @@
 // Figures, not tests: how fast the core plays and draws.
 #include <benchmark/benchmark.h>
 
+#include <sstream>
+#include <string>
+
 #include "app/HeadlessPlatform.h"
 #include "app/TForm1.h"
+#include "replay/Replay.h"
 
 namespace {
 
@@ -14,10 +18,38 @@ void FiveGameMinutesWithNoInput(benchmark::State& state) {
     form.Timers().RunUntil(300000);
     benchmark::DoNotOptimize(form.Gauge1->Progress());
   }
-  state.counters["game_s_per_wall_s"] =
-      benchmark::Counter(300.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["game_s_per_wall_s"] = benchmark::Counter(
+      300.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(FiveGameMinutesWithNoInput)->Unit(benchmark::kMillisecond);
+
+// A busy player's five minutes, as gavchik-replay plays them: a click every half second
+// in turn on the feed, heal, sleep and play buttons, the bird and the dog, a dump every
+// ten seconds; the script read and the JSON printed (into nowhere).
+std::string BusyFiveMinutesScript() {
+  const int targets[][2] = {{24, 124}, {104, 124}, {64, 124}, {144, 124}, {150, 10}, {90, 88}};
+  std::ostringstream script;
+  int next = 0;
+  for (int t = 500; t < 300000; t += 500) {
+    script << t << " click " << targets[next][0] << ' ' << targets[next][1] << '\n';
+    next = (next + 1) % static_cast<int>(std::size(targets));
+    if (t % 10000 == 0) script << t << " dump\n";
+  }
+  script << "300000 dump\n";
+  return script.str();
+}
+
+void ReplayFiveGameMinutesOfPlay(benchmark::State& state) {
+  const std::string script = BusyFiveMinutesScript();
+  std::ostream nowhere(nullptr);
+  std::ostringstream errors;
+  for (auto _ : state) {
+    if (RunScriptText(script, nowhere, errors) != 0) state.SkipWithError("the script failed");
+  }
+  state.counters["game_s_per_wall_s"] = benchmark::Counter(
+      300.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(ReplayFiveGameMinutesOfPlay)->Unit(benchmark::kMillisecond);
 
 // A whole client area composed from the decoded pictures, with the gauges uncovered.
 void ComposeFullFrame(benchmark::State& state) {

@@ -11,9 +11,10 @@
 
 namespace {
 
-// Game time within which a fuzzed script is also run: enough for the egg to land and a
-// few walking steps, short enough to keep thousands of runs a second.
-constexpr std::int64_t kShortScript = 3000;
+// Game time within which a fuzzed script is also run: enough for the egg to land, a
+// hunt, a lost game's box and the slide-out, short enough for thousands of runs a
+// second.
+constexpr std::int64_t kShortScript = 10000;
 
 // The offset where line `n` (1-based) starts, or text.size() past the last line.
 std::size_t LineStart(std::string_view text, int n) {
