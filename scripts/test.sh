@@ -6,3 +6,8 @@ scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWERROR=ON >/dev/null
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# The same tests again under AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer (clang, -O1, in build-asan), with a bounded fuzzing run of the replay
+# tool's script reader.
+scripts/sanitize.sh
