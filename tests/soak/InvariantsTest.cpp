@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "Invariants.h"
@@ -15,6 +16,10 @@ struct Fault {
   std::function<void(TForm1&)> bend;
   const char* says;  // part of the message
 };
+
+void PrintTo(const Fault& fault, std::ostream* out) {
+  *out << fault.name;
+}
 
 void Show(TControl* c) {
   c->SetVisible(true);

@@ -83,6 +83,11 @@ void RandomGame::KeepOutput(bool keep) {
   if (!keep) nextDump_ = limit_;
 }
 
+void RandomGame::JerkyRealTimeClock() {
+  jerky_ = true;
+  form_.Timers().SetRealTime(true);
+}
+
 void RandomGame::Play() {
   try {
     while (Step()) {
@@ -96,6 +101,11 @@ bool RandomGame::Step() {
   const ScriptEvent* ev = Peek();
   if (!ev) return false;
   const std::size_t index = next_;
+  while (jerky_ && next_ == index && Now() < ev->t - 1) {
+    const std::int64_t lag = Chance(0.002) ? Uniform(200, 3000) : Uniform(1, 25);
+    form_.Timers().RunUntil(std::min(ev->t - 1, Now() + lag));
+  }
+  if (next_ != index) return true;  // a box's loop has handled it
   form_.Timers().RunBefore(ev->t);
   if (next_ != index) return true;  // a box's loop has handled it
   ++next_;

@@ -36,6 +36,11 @@ class RandomGame {
   // With false the game plans no dumps and keeps no output: for long runs that
   // measure the game's own memory.
   void KeepOutput(bool keep);
+  // Runs the clock as the real window does, in real time: it is brought forward in
+  // uneven steps of a few milliseconds, now and then after a stall of seconds, and a
+  // timer that has fallen behind ticks once. The replay tool's virtual clock differs,
+  // so Output() is then no longer what it prints.
+  void JerkyRealTimeClock();
 
   // Plays to the end. What AfterHandler or OnBox throw comes out here.
   void Play();
@@ -87,4 +92,5 @@ class RandomGame {
   std::vector<nlohmann::json> output_;
   bool ended_ = false;
   bool keepOutput_ = true;
+  bool jerky_ = false;
 };

@@ -1,7 +1,8 @@
 // Long random play: for each seed a player clicks, drags, double-clicks and dismisses
 // its way through at least a game hour, game after game, while the rules that must
 // hold between any two handlers are checked after every handler. The replay tool, given
-// the same events as a script, must print exactly what the game did.
+// the same events as a script, must print exactly what the game did. The same play on
+// the real window's clock, which loses ticks that fall behind, must keep the rules too.
 //
 // GAVCHIK_SOAK_SEEDS=3,17 and GAVCHIK_SOAK_HOURS=10 play other seeds, or longer.
 #include <gtest/gtest.h>
@@ -54,6 +55,10 @@ const std::string kWon = "Вы выиграли!!!";
 
 class Soak : public ::testing::TestWithParam<std::uint64_t> {
  protected:
+  // Plays games until the hours are up, checking the rules after every handler; with
+  // `jerky`, on the real window's clock instead of the replay tool's.
+  void PlaySession(bool jerky);
+
   // The replay tool plays the game's script and must print what the game printed.
   void ExpectTheReplayToolAgrees(const RandomGame& game, std::uint64_t seed, int number) {
     const std::string script = game.Script();
@@ -81,7 +86,7 @@ class Soak : public ::testing::TestWithParam<std::uint64_t> {
   }
 };
 
-TEST_P(Soak, randomPlayKeepsEveryRuleAfterEveryHandler) {
+void Soak::PlaySession(bool jerky) {
   const std::uint64_t seed = GetParam();
   const auto budget = static_cast<std::int64_t>(Hours() * kHour);
   std::mt19937_64 rng(seed);
@@ -89,6 +94,7 @@ TEST_P(Soak, randomPlayKeepsEveryRuleAfterEveryHandler) {
   std::int64_t played = 0;
   for (int number = 1; played < budget; ++number) {
     RandomGame game(rng, budget - played);
+    if (jerky) game.JerkyRealTimeClock();
     Invariants rules;
     std::map<std::string, int> shown;
     tally.AddGame();
@@ -118,12 +124,12 @@ TEST_P(Soak, randomPlayKeepsEveryRuleAfterEveryHandler) {
              << "\n  the events up to then: " << SaveScript(seed, number, game.Script());
     }
     played += std::max<std::int64_t>(game.Now(), 1);
-    ExpectTheReplayToolAgrees(game, seed, number);
+    if (!jerky) ExpectTheReplayToolAgrees(game, seed, number);
     if (HasFailure()) return;
   }
 
-  std::cout << "seed " << seed << ": " << played / 1000 << " game seconds; " << tally.Summary()
-            << '\n';
+  std::cout << "seed " << seed << (jerky ? " (real-time clock)" : "") << ": " << played / 1000
+            << " game seconds; " << tally.Summary() << '\n';
   // The player got around: the session saw the game's main paths, not one corner.
   if (Hours() >= 1.0) {
     EXPECT_GE(tally.Games(), 3) << tally.Summary();
@@ -133,6 +139,16 @@ TEST_P(Soak, randomPlayKeepsEveryRuleAfterEveryHandler) {
     EXPECT_GE(tally.Runs("Timer17Timer"), 1) << tally.Summary();
     EXPECT_GE(tally.Messages(kLost) + tally.Messages(kRanAway), 1) << tally.Summary();
   }
+}
+
+TEST_P(Soak, randomPlayKeepsEveryRuleAfterEveryHandler) {
+  PlaySession(false);
+}
+
+// The real window's clock: ticks that fall behind are lost, not made up, and the rules
+// must hold all the same.
+TEST_P(Soak, randomPlayOnAJerkyRealTimeClockKeepsEveryRule) {
+  PlaySession(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::ValuesIn(Seeds()),
