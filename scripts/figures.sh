@@ -26,7 +26,7 @@ echo "== benchmarks (wall time and CPU time, medians)"
 {
   "$build/gavchik-bench" "${bench_flags[@]}"
   "$build/gavchik-window-bench" "${bench_flags[@]}"
-} 2>/dev/null | tee "$build/figures-bench.txt" | grep -E '_median|^Benchmark'
+} 2>/dev/null | tee "$build/figures-bench.txt" | grep -E '_median|^Benchmark|^cold start'
 
 # "Name_median  <time> <unit>  <cpu> <unit>  ..." -> "<time> <unit> (CPU <cpu> <unit>)"
 median() {
@@ -50,7 +50,8 @@ echo "replay, five game minutes of busy play:       $(median ReplayFiveGameMinut
 echo "frame composition, whole client area:         $(median ComposeFullFrame)"
 echo "repaint of one walking step:                  $(median RepaintOneWalkingStep)"
 echo "start-up to first frame, core:                $(median StartUpToFirstFrame)"
-echo "start-up to first frame, real window:         $(median WindowStartUpToFirstFrame)"
+echo "start-up to first frame, real window:         $(median WindowStartUpToFirstFrame), Qt already up"
+echo "the program's own start to its first frame:   $(sed -n 's/^cold start to the first frame: //p' "$build/figures-bench.txt")"
 
 echo
 echo "== memory over game hours (random play, resident size after each hour)"
