@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "Invariants.h"
+
 namespace {
 
 using Json = nlohmann::json;
@@ -104,13 +106,33 @@ bool RandomGame::Step() {
   while (jerky_ && next_ == index && Now() < ev->t - 1) {
     const std::int64_t lag = Chance(0.002) ? Uniform(200, 3000) : Uniform(1, 25);
     form_.Timers().RunUntil(std::min(ev->t - 1, Now() + lag));
+    Repaint();
   }
   if (next_ != index) return true;  // a box's loop has handled it
   form_.Timers().RunBefore(ev->t);
   if (next_ != index) return true;  // a box's loop has handled it
+  Repaint();
   ++next_;
   Handle(events_[index]);
+  Repaint();
   return true;
+}
+
+void RandomGame::Repaint() {
+  if (!checkRepaints_) return;
+  form_.Render(screen_, form_.TakeDamage());
+  if (++passes_ % 200 != 0) return;
+  Frame whole;
+  form_.Render(whole);
+  if (whole.Pixels == screen_.Pixels) return;
+  const auto at = static_cast<int>(
+      std::mismatch(whole.Pixels.begin(), whole.Pixels.end(), screen_.Pixels.begin()).first -
+      whole.Pixels.begin());
+  std::ostringstream s;
+  s << "the screen repainted from the marked areas differs from a whole drawing at pixel "
+    << at % whole.Width << "," << at / whole.Width << std::hex << ": 0x" << screen_.Pixels[at]
+    << " instead of 0x" << whole.Pixels[at];
+  throw BrokenRule{s.str()};
 }
 
 void RandomGame::WaitInBox(const std::string& text, bool isError) {
@@ -336,7 +358,8 @@ void RandomGame::Plan() {
       break;
     }
     case Resize:
-      Add(Kind::Resize, t, Uniform(100, 2100));
+      // Mostly about the slide-out's widths, now and then far beyond the limits.
+      Add(Kind::Resize, t, Chance(0.9) ? Uniform(100, 400) : Uniform(100, 2100));
       break;
     case Dismiss:
       Add(Kind::Dismiss, t);

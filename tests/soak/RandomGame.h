@@ -11,6 +11,7 @@
 #include "app/HeadlessPlatform.h"
 #include "app/TForm1.h"
 #include "replay/Script.h"
+#include "scene/Frame.h"
 
 // One game played by a seeded random player who watches the screen: clicks on the
 // buttons, the links, the dog, the bird and the sky, presses and releases apart,
@@ -41,6 +42,10 @@ class RandomGame {
   // timer that has fallen behind ticks once. The replay tool's virtual clock differs,
   // so Output() is then no longer what it prints.
   void JerkyRealTimeClock();
+  // Keeps a screen as the real window does, repainting only the area the game marked
+  // after each pass of the clock and each input, and now and then compares it with a
+  // whole new drawing; a difference throws BrokenRule.
+  void CheckRepaints() { checkRepaints_ = true; }
 
   // Plays to the end. What AfterHandler or OnBox throw comes out here.
   void Play();
@@ -65,6 +70,7 @@ class RandomGame {
   bool Step();
   void WaitInBox(const std::string& text, bool isError);
   void Handle(const ScriptEvent& ev);
+  void Repaint();
 
   // The next event, planned from what the player sees now; nullptr after the last.
   const ScriptEvent* Peek();
@@ -93,4 +99,7 @@ class RandomGame {
   bool ended_ = false;
   bool keepOutput_ = true;
   bool jerky_ = false;
+  bool checkRepaints_ = false;
+  Frame screen_;
+  std::int64_t passes_ = 0;
 };

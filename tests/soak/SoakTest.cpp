@@ -24,15 +24,17 @@ namespace {
 
 constexpr std::int64_t kHour = 60 * 60 * 1000;
 
-std::vector<std::uint64_t> Seeds() {
+// The seeds in GAVCHIK_SOAK_SEEDS, or the first `standard` of 1, 2, 3, ...
+std::vector<std::uint64_t> Seeds(std::uint64_t standard) {
   std::vector<std::uint64_t> seeds;
   if (const char* list = std::getenv("GAVCHIK_SOAK_SEEDS")) {
     std::istringstream in(list);
     std::string item;
     while (std::getline(in, item, ','))
       if (!item.empty()) seeds.push_back(std::stoull(item));
+    return seeds;
   }
-  if (seeds.empty()) seeds = {1, 2, 3, 4, 5, 6, 7, 8};
+  for (std::uint64_t seed = 1; seed <= standard; ++seed) seeds.push_back(seed);
   return seeds;
 }
 
@@ -95,6 +97,7 @@ void Soak::PlaySession(bool jerky) {
   for (int number = 1; played < budget; ++number) {
     RandomGame game(rng, budget - played);
     if (jerky) game.JerkyRealTimeClock();
+    game.CheckRepaints();
     Invariants rules;
     std::map<std::string, int> shown;
     tally.AddGame();
@@ -141,17 +144,23 @@ void Soak::PlaySession(bool jerky) {
   }
 }
 
+std::string SeedName(const ::testing::TestParamInfo<std::uint64_t>& info) {
+  return "seed" + std::to_string(info.param);
+}
+
 TEST_P(Soak, randomPlayKeepsEveryRuleAfterEveryHandler) {
   PlaySession(false);
 }
+INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::ValuesIn(Seeds(8)), SeedName);
 
 // The real window's clock: ticks that fall behind are lost, not made up, and the rules
-// must hold all the same.
-TEST_P(Soak, randomPlayOnAJerkyRealTimeClockKeepsEveryRule) {
+// must hold all the same; and the screen, repainted after every pass from the areas the
+// game marked, must match a whole drawing. Repainting the whole game costs more under
+// the sanitizers, hence fewer seeds.
+class SoakOnRealTimeClock : public Soak {};
+TEST_P(SoakOnRealTimeClock, randomPlayKeepsEveryRuleAndRepaintsTheScreenRight) {
   PlaySession(true);
 }
-
-INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::ValuesIn(Seeds()),
-                         [](const auto& info) { return "seed" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Seeds, SoakOnRealTimeClock, ::testing::ValuesIn(Seeds(4)), SeedName);
 
 }  // namespace
