@@ -153,8 +153,9 @@ TEST(BadScript, theMessageNamesTheCorruptLineCountingEveryLineOfTheFile) {
       // The program itself: status 2, the one line on the error stream, nothing else.
       const fs::path script = dir / "script.txt";
       std::ofstream(script, std::ios::binary) << text;
-      const std::string command = std::string(GAVCHIK_REPLAY_EXE) + " " + script.string() + " >" +
-                                  (dir / "out").string() + " 2>" + (dir / "err").string();
+      auto quoted = [](const fs::path& p) { return "'" + p.string() + "'"; };
+      const std::string command = quoted(GAVCHIK_REPLAY_EXE) + " " + quoted(script) + " >" +
+                                  quoted(dir / "out") + " 2>" + quoted(dir / "err");
       const int status = std::system(command.c_str());
       ASSERT_TRUE(WIFEXITED(status));
       EXPECT_EQ(WEXITSTATUS(status), 2);
