@@ -5,6 +5,7 @@
 
 #include "app/HeadlessPlatform.h"
 #include "app/TForm1.h"
+#include "replay/Dump.h"
 #include "replay/Png.h"
 
 namespace {
@@ -95,40 +96,12 @@ class Runner {
         form_.ChooseMenuItem(form_.N3);
         break;
       case Kind::Dump:
-        Print(Dump());
+        Print(DumpState(form_, boxes_));
         break;
       case Kind::Frame:
         WriteFrame(ev);
         break;
     }
-  }
-
-  Json Dump() const {
-    Json elements = Json::object();
-    auto add = [&](const std::string& name) {
-      const TControl* c = form_.FindControl(name);
-      if (!c) return;
-      elements[name] = {{"visible", c->Visible()},
-                        {"enabled", c->Enabled()},
-                        {"left", c->Left()},
-                        {"top", c->Top()},
-                        {"cursor", CursorName(c->Cursor())}};
-    };
-    for (int n = 1; n <= 22; ++n) add("Image" + std::to_string(n));
-    for (int n = 1; n <= 5; ++n) add("Label" + std::to_string(n));
-
-    Json timers = Json::object();
-    for (const TTimer* timer : form_.Timers().Timers()) timers[timer->Name()] = timer->Enabled();
-
-    return {{"t", Now()},
-            {"food", form_.Gauge1->Progress()},
-            {"sleep", form_.Gauge2->Progress()},
-            {"mood", form_.Gauge3->Progress()},
-            {"width", form_.Width()},
-            {"boxes", boxes_},
-            {"pointer", CursorName(form_.PointerCursor())},
-            {"elements", std::move(elements)},
-            {"timers", std::move(timers)}};
   }
 
   void WriteFrame(const ScriptEvent& ev) {

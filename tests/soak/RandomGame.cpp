@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Invariants.h"
+#include "replay/Dump.h"
 
 namespace {
 
@@ -181,30 +182,8 @@ void RandomGame::Handle(const ScriptEvent& ev) {
   }
 }
 
-Json RandomGame::Dump() const {
-  Json elements = Json::object();
-  auto add = [&](const std::string& name) {
-    const TControl* c = form_.FindControl(name);
-    elements[name] = {{"visible", c->Visible()},
-                      {"enabled", c->Enabled()},
-                      {"left", c->Left()},
-                      {"top", c->Top()},
-                      {"cursor", CursorName(c->Cursor())}};
-  };
-  for (int n = 1; n <= 22; ++n) add("Image" + std::to_string(n));
-  for (int n = 1; n <= 5; ++n) add("Label" + std::to_string(n));
-  Json timers = Json::object();
-  for (const TTimer* timer : form_.Timers().Timers()) timers[timer->Name()] = timer->Enabled();
-  return {{"t", Now()},
-          {"food", form_.Gauge1->Progress()},
-          {"sleep", form_.Gauge2->Progress()},
-          {"mood", form_.Gauge3->Progress()},
-          {"width", form_.Width()},
-          {"boxes", boxes_},
-          {"pointer", CursorName(form_.PointerCursor())},
-          {"elements", std::move(elements)},
-          {"timers", std::move(timers)}};
-}
+// The replay tool's own dump, as a plain object: the runner's lines are compared with it.
+Json RandomGame::Dump() const { return Json::parse(DumpState(form_, boxes_).dump()); }
 
 std::string RandomGame::Script() const {
   std::ostringstream s;

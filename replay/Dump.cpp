@@ -1,0 +1,32 @@
+#include "replay/Dump.h"
+
+#include "app/TForm1.h"
+
+nlohmann::ordered_json DumpState(const TForm1& form, const std::vector<std::string>& boxes) {
+  using Json = nlohmann::ordered_json;
+  Json elements = Json::object();
+  auto add = [&](const std::string& name) {
+    const TControl* c = form.FindControl(name);
+    if (!c) return;
+    elements[name] = {{"visible", c->Visible()},
+                      {"enabled", c->Enabled()},
+                      {"left", c->Left()},
+                      {"top", c->Top()},
+                      {"cursor", CursorName(c->Cursor())}};
+  };
+  for (int n = 1; n <= 22; ++n) add("Image" + std::to_string(n));
+  for (int n = 1; n <= 5; ++n) add("Label" + std::to_string(n));
+
+  Json timers = Json::object();
+  for (const TTimer* timer : form.Timers().Timers()) timers[timer->Name()] = timer->Enabled();
+
+  return {{"t", form.Timers().Now()},
+          {"food", form.Gauge1->Progress()},
+          {"sleep", form.Gauge2->Progress()},
+          {"mood", form.Gauge3->Progress()},
+          {"width", form.Width()},
+          {"boxes", boxes},
+          {"pointer", CursorName(form.PointerCursor())},
+          {"elements", std::move(elements)},
+          {"timers", std::move(timers)}};
+}
