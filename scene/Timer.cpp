@@ -44,7 +44,8 @@ std::optional<std::int64_t> Clock::NextDue() const {
 void Clock::Fire(TTimer& timer, std::int64_t due, std::int64_t horizon) {
   const std::int64_t period = std::max<unsigned>(timer.interval_, kShortestPeriod);
   std::int64_t next = due + period;
-  if (realTime_ && next <= horizon) next += ((horizon - next) / period + 1) * period;
+  const std::int64_t behind = horizon - catchUp_;
+  if (realTime_ && next <= behind) next += ((behind - next) / period + 1) * period;
   timer.due_ = next;
   if (!timer.OnTimer) return;
   try {

@@ -60,8 +60,13 @@ class Clock {
   // The earliest moment a running timer falls due.
   std::optional<std::int64_t> NextDue() const;
 
-  // In real time a timer that has fallen behind ticks once and keeps its phase.
-  void SetRealTime(bool on) { realTime_ = on; }
+  // In real time a timer that has fallen more than `catchUp` ms behind ticks once and
+  // keeps its phase; ticks due within the last `catchUp` ms all run. A window that wakes
+  // once a frame thus loses no tick, and a long stall never piles ticks up.
+  void SetRealTime(bool on, unsigned catchUp = 0) {
+    realTime_ = on;
+    catchUp_ = catchUp;
+  }
   // Makes every start from stopped fail, as a platform out of timers does.
   void SetRefuseStarts(bool on) { refuseStarts_ = on; }
 
@@ -80,5 +85,6 @@ class Clock {
   std::vector<TTimer*> timers_;  // ascending number
   std::int64_t now_ = 0;
   bool realTime_ = false;
+  std::int64_t catchUp_ = 0;
   bool refuseStarts_ = false;
 };

@@ -8,8 +8,8 @@
 
 Driver::Driver(TForm& form, const QElapsedTimer& sinceStart, std::function<void()> afterPass)
     : form_(form), sinceStart_(sinceStart), afterPass_(std::move(afterPass)) {
-  // A late timer ticks once and keeps its phase: a busy moment never piles ticks up.
-  form_.Timers().SetRealTime(true);
+  // A busy moment never piles ticks up.
+  form_.Timers().SetRealTime(true, kCatchUp);
   timers_.push_back(MakeTimer());
 }
 
@@ -77,8 +77,9 @@ void Driver::Schedule() {
       innermost->stop();  // nothing is due: input wakes the game
       return;
     }
+    const std::int64_t frame = (*next + kFrame - 1) / kFrame * kFrame;
     const std::int64_t delay =
-        std::clamp<std::int64_t>(*next - Now(), 0, std::numeric_limits<int>::max());
+        std::clamp<std::int64_t>(frame - Now(), 0, std::numeric_limits<int>::max());
     innermost->start(static_cast<int>(delay));
   });
 }

@@ -11,8 +11,15 @@
 class TForm;
 
 // Runs the game's clock in real time. One precise single-shot timer sleeps until the
-// next tick falls due (or the hint box is to change); its pass runs every tick due by
-// now, lets the window repaint what changed and sets the timer again. Nothing spins.
+// frame in which the next tick falls due (or the hint box is to change); its pass runs
+// every tick due by now, lets the window repaint what changed and sets the timer again.
+// Nothing spins.
+//
+// Frames are kFrame ms apart. The game's 1 ms polls tick every 10 ms of game time, but
+// no screen shows 100 pictures a second, and each wake-up of the process costs far more
+// than the ticks it runs; so a pass runs the two ticks of a frame together, in their
+// order, and the game idles at 50 wake-ups a second. Input still comes in at its own
+// moment, after the ticks due before it.
 //
 // Qt does not deliver a timer again while its own slot still runs, so a message box
 // opened from a tick would freeze the game behind it. Each nested loop therefore gets a
@@ -20,6 +27,11 @@ class TForm;
 class Driver : public QObject {
   Q_OBJECT
  public:
+  static constexpr int kFrame = 20;
+  // A pass runs every tick of the last kCatchUp ms; a timer further behind (the loop
+  // was busy) ticks once and keeps its phase.
+  static constexpr int kCatchUp = 2 * kFrame;
+
   // `sinceStart` was started when the form was created. `afterPass` repaints what
   // changed and shows or hides the hint; it runs after every pass and every input.
   Driver(TForm& form, const QElapsedTimer& sinceStart, std::function<void()> afterPass);

@@ -199,17 +199,31 @@ TEST_F(WindowTest, withNothingDueTheDriverSleepsUntilTheNextTickOrHint) {
   EXPECT_GT(driver.MillisecondsToWake(), 4000);
 
   Mouse(Scene(), QEvent::MouseMove, QPointF(20, 120));  // a hint is due in 500 ms
-  EXPECT_LE(driver.MillisecondsToWake(), 500);
+  EXPECT_LE(driver.MillisecondsToWake(), 500 + Driver::kFrame);
   EXPECT_GT(driver.MillisecondsToWake(), 100);
 }
 
-TEST_F(WindowTest, aStalledLoopTicksALateTimerOnceAndKeepsItsPhase) {
+TEST_F(WindowTest, asleepTheDriverIsSetForAFrameBoundaryNotForTheNextTick) {
+  Driver& driver = shell->GameDriver();
+  TickSpy poll(Form().Timer13);  // every 10 ms from start-up
+  ASSERT_TRUE(WaitFor([&] { return poll.Ticks() >= 10; }));
+  const int toWake = driver.MillisecondsToWake();
+  const std::int64_t wake = driver.Now() + toWake;
+  const std::int64_t offFrame = wake % Driver::kFrame;
+  // A pass that ran late may find its next frame already due; then it wakes at once.
+  EXPECT_TRUE(toWake == 0 || offFrame <= 2 || offFrame >= Driver::kFrame - 2)
+      << "wakes at " << wake;
+}
+
+TEST_F(WindowTest, aStalledLoopRunsALateTimerOnlyForTheLastFramesAndKeepsItsPhase) {
   TickSpy poll(Form().Timer13);  // every 10 ms from start-up
   ASSERT_TRUE(WaitFor([&] { return poll.Ticks() > 0; }));
   const int before = poll.Ticks();
   QThread::msleep(200);  // the loop is busy: twenty periods go by unhandled
   shell->GameDriver().Pump();
-  EXPECT_EQ(poll.Ticks(), before + 1);
+  // The late tick, then the last kCatchUp ms: no pile-up of twenty.
+  EXPECT_GE(poll.Ticks(), before + 1);
+  EXPECT_LE(poll.Ticks(), before + 2 + Driver::kCatchUp / 10);
   const auto next = Form().Timers().NextDue();
   ASSERT_TRUE(next.has_value());
   EXPECT_GT(*next, Form().Timers().Now());

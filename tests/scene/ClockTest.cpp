@@ -100,6 +100,30 @@ TEST_F(ClockFixture, inRealTimeALateTimerTicksOnceAndKeepsItsPhase) {
   EXPECT_EQ(ticks.back(), "A@1040");
 }
 
+// The window wakes once a 20 ms frame, a few milliseconds late at times; a 10 ms
+// timer must still tick at every one of its moments, in order.
+TEST_F(ClockFixture, inRealTimeTicksWithinTheCatchUpAllRunWhenPassesComeAFrameApart) {
+  clock().SetRealTime(true, 40);
+  Logged("poll", 1, 1, true);
+  Logged("walk", 2, 80, true);
+  for (const std::int64_t pass : {20, 43, 60, 80, 101, 120, 160}) clock().RunUntil(pass);
+  std::vector<std::string> expected;
+  for (int t = 10; t <= 160; t += 10) {
+    expected.push_back("poll@" + std::to_string(t));
+    if (t % 80 == 0) expected.push_back("walk@" + std::to_string(t));
+  }
+  EXPECT_EQ(ticks, expected);
+}
+
+TEST_F(ClockFixture, inRealTimeALongStallRunsOnlyTheLateTickAndTheLastCatchUpsWorth) {
+  clock().SetRealTime(true, 40);
+  Logged("poll", 1, 1, true);
+  clock().RunUntil(1000);  // the loop was busy for a second
+  EXPECT_EQ(ticks, (std::vector<std::string>{"poll@10", "poll@970", "poll@980", "poll@990",
+                                             "poll@1000"}));
+  EXPECT_EQ(clock().NextDue(), 1010);
+}
+
 TEST_F(ClockFixture, onTheVirtualClockNoTickIsEverLost) {
   Logged("A", 1, 80, true);
   clock().RunUntil(1000);

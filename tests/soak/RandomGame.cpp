@@ -88,7 +88,7 @@ void RandomGame::KeepOutput(bool keep) {
 
 void RandomGame::JerkyRealTimeClock() {
   jerky_ = true;
-  form_.Timers().SetRealTime(true);
+  form_.Timers().SetRealTime(true, 40);  // the window's catch-up: two 20 ms frames
 }
 
 void RandomGame::Play() {
