@@ -16,7 +16,7 @@ class TForm;
 // Nothing spins.
 //
 // Frames are kFrame ms apart. The game's 1 ms polls tick every 10 ms of game time, but
-// no screen shows 100 pictures a second, and each wake-up of the process costs far more
+// few screens show 100 pictures a second, and each wake-up of the process costs far more
 // than the ticks it runs; so a pass runs the two ticks of a frame together, in their
 // order, and the game idles at 50 wake-ups a second. Input still comes in at its own
 // moment, after the ticks due before it.

@@ -1,7 +1,8 @@
 // The game's memory over game hours: after a warm-up hour of random play the resident
-// size must not grow any more. Prints the resident size after each hour, a figure that
-// scripts/figures.sh shows.
+// size must not grow any more. Prints the resident size and the heap in use after each
+// of twelve hours, figures that scripts/figures.sh shows.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <fstream>
@@ -31,6 +32,12 @@ long ResidentKb() {
   return -1;
 }
 
+// Bytes the program holds on the heap, in kB: the resident size also counts what the
+// allocator keeps after frees.
+long HeapInUseKb() {
+  return static_cast<long>(mallinfo2().uordblks / 1024);
+}
+
 // Game after game, as a player might, until an hour of game time has gone by.
 void PlayAnHour(std::mt19937_64& rng) {
   std::int64_t played = 0;
@@ -50,13 +57,15 @@ TEST(Memory, residentSizeStaysFlatOverGameHours) {
   std::mt19937_64 rng(2024);
   PlayAnHour(rng);  // warm-up: the pictures decoded, the allocator's pools filled
   const long warm = ResidentKb();
-  std::cout << "resident after game hour 1: " << warm << " kB\n";
+  std::cout << "resident after game hour 1: " << warm << " kB, heap in use "
+            << HeapInUseKb() << " kB\n";
   long highest = warm;
-  for (int hour = 2; hour <= 5; ++hour) {
+  for (int hour = 2; hour <= 12; ++hour) {
     PlayAnHour(rng);
     const long now = ResidentKb();
     highest = std::max(highest, now);
-    std::cout << "resident after game hour " << hour << ": " << now << " kB\n";
+    std::cout << "resident after game hour " << hour << ": " << now << " kB, heap in use "
+              << HeapInUseKb() << " kB\n";
   }
   // A leak of a few bytes a tick would show as megabytes an hour.
   EXPECT_LE(highest - warm, 512) << "the resident size grew by " << highest - warm
