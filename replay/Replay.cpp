@@ -6,6 +6,7 @@
 #include "app/HeadlessPlatform.h"
 #include "app/TForm1.h"
 #include "replay/Dump.h"
+#include "replay/Input.h"
 #include "replay/Png.h"
 
 namespace {
@@ -66,40 +67,22 @@ class Runner {
   }
 
   void Handle(const ScriptEvent& ev) {
+    if (ApplyInput(form_, ev)) return;
     using Kind = ScriptEvent::Kind;
     switch (ev.kind) {
-      case Kind::Press:
-        form_.MouseDown(ev.x, ev.y);
-        break;
-      case Kind::Release:
-        form_.MouseUp(ev.x, ev.y);
-        break;
-      case Kind::Click:
-        form_.MouseDown(ev.x, ev.y);
-        form_.MouseUp(ev.x, ev.y);
-        break;
-      case Kind::Move:
-        form_.MouseMove(ev.x, ev.y);
-        break;
       case Kind::Dismiss:
         if (!boxes_.empty()) {
           Print({{"t", Now()}, {"event", "dismissed"}, {"text", boxes_.back()}});
           boxes_.pop_back();
         }
         break;
-      case Kind::Resize:
-        // The frame cannot be dragged while a box is open; the slide-out's own
-        // widening goes through the form and keeps running behind the box.
-        if (!form_.Modal()) form_.SetWidth(ev.x);
-        break;
-      case Kind::Close:
-        form_.ChooseMenuItem(form_.N3);
-        break;
       case Kind::Dump:
         Print(DumpState(form_, boxes_));
         break;
       case Kind::Frame:
         WriteFrame(ev);
+        break;
+      default:
         break;
     }
   }

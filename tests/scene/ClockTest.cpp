@@ -119,8 +119,8 @@ TEST_F(ClockFixture, inRealTimeALongStallRunsOnlyTheLateTickAndTheLastCatchUpsWo
   clock().SetRealTime(true, 40);
   Logged("poll", 1, 1, true);
   clock().RunUntil(1000);  // the loop was busy for a second
-  EXPECT_EQ(ticks, (std::vector<std::string>{"poll@10", "poll@970", "poll@980", "poll@990",
-                                             "poll@1000"}));
+  EXPECT_EQ(ticks,
+            (std::vector<std::string>{"poll@10", "poll@970", "poll@980", "poll@990", "poll@1000"}));
   EXPECT_EQ(clock().NextDue(), 1010);
 }
 

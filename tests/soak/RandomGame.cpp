@@ -5,6 +5,7 @@
 
 #include "Invariants.h"
 #include "replay/Dump.h"
+#include "replay/Input.h"
 
 namespace {
 
@@ -147,20 +148,8 @@ void RandomGame::WaitInBox(const std::string& text, bool isError) {
 }
 
 void RandomGame::Handle(const ScriptEvent& ev) {
+  if (ApplyInput(form_, ev)) return;
   switch (ev.kind) {
-    case Kind::Press:
-      form_.MouseDown(ev.x, ev.y);
-      break;
-    case Kind::Release:
-      form_.MouseUp(ev.x, ev.y);
-      break;
-    case Kind::Click:
-      form_.MouseDown(ev.x, ev.y);
-      form_.MouseUp(ev.x, ev.y);
-      break;
-    case Kind::Move:
-      form_.MouseMove(ev.x, ev.y);
-      break;
     case Kind::Dismiss:
       if (!boxes_.empty()) {
         if (keepOutput_)
@@ -168,22 +157,18 @@ void RandomGame::Handle(const ScriptEvent& ev) {
         boxes_.pop_back();
       }
       break;
-    case Kind::Resize:
-      if (!form_.Modal()) form_.SetWidth(ev.x);
-      break;
-    case Kind::Close:
-      form_.ChooseMenuItem(form_.N3);
-      break;
     case Kind::Dump:
       if (keepOutput_) output_.push_back(Dump());
       break;
-    case Kind::Frame:
-      break;  // never planned: the soak writes no files
+    default:
+      break;  // a frame is never planned: the soak writes no files
   }
 }
 
 // The replay tool's own dump, as a plain object: the runner's lines are compared with it.
-Json RandomGame::Dump() const { return Json::parse(DumpState(form_, boxes_).dump()); }
+Json RandomGame::Dump() const {
+  return Json::parse(DumpState(form_, boxes_).dump());
+}
 
 std::string RandomGame::Script() const {
   std::ostringstream s;
