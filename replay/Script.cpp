@@ -189,3 +189,25 @@ std::vector<ScriptEvent> ParseScript(std::string_view text) {
   }
   return events;
 }
+
+std::string FormatScriptLine(const ScriptEvent& ev) {
+  for (const Keyword& k : kKeywords) {
+    if (k.kind != ev.kind) continue;
+    std::string line = std::to_string(ev.t) + ' ' + std::string(k.word);
+    switch (k.args) {
+      case Args::None:
+        break;
+      case Args::Point:
+        line += ' ' + std::to_string(ev.x) + ' ' + std::to_string(ev.y);
+        break;
+      case Args::Width:
+        line += ' ' + std::to_string(ev.x);
+        break;
+      case Args::File:
+        line += ' ' + ev.file;
+        break;
+    }
+    return line;
+  }
+  return std::to_string(ev.t);
+}

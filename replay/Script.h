@@ -38,6 +38,9 @@ inline constexpr int kMaxScriptWidth = 100000;
 // input.
 std::vector<ScriptEvent> ParseScript(std::string_view text);
 
+// One event as a script line, without its line end: what ParseScript reads back.
+std::string FormatScriptLine(const ScriptEvent& ev);
+
 // A word from the input made safe for a one-line message: quoted, control and
 // non-ASCII bytes shown as '?', words longer than `longest` cut short.
 std::string QuoteForMessage(std::string_view word, std::size_t longest = 32);

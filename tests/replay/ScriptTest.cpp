@@ -112,6 +112,16 @@ TEST(ScriptReader, readsEveryEventKindAndSkipsBlankAndCommentLines) {
   EXPECT_EQ(events[8].file, "out/run.1.png");
 }
 
+// The soak test saves the scripts it plays in this form: a saved script must replay.
+TEST(ScriptReader, everyEventWrittenAsALineReadsBackTheSame) {
+  const std::string script =
+      "0 press 10 -20\n0 release -1 144\n5 click 0 0\n5 move 100000 -100000\n"
+      "6 dismiss\n7 resize 100000\n8 close\n9 dump\n86400000 frame out/run.1.png\n";
+  std::string written;
+  for (const ScriptEvent& ev : ParseScript(script)) written += FormatScriptLine(ev) + '\n';
+  EXPECT_EQ(written, script);
+}
+
 TEST(ScriptReader, anEmptyScriptRunsNothingAndSucceeds) {
   const ReplayRun run = Replay("# nothing to do\n\n");
   EXPECT_EQ(run.code, 0);

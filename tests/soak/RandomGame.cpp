@@ -17,30 +17,6 @@ using Kind = ScriptEvent::Kind;
 struct ScriptFinished {};
 struct GameOver {};
 
-const char* Verb(Kind kind) {
-  switch (kind) {
-    case Kind::Press:
-      return "press";
-    case Kind::Release:
-      return "release";
-    case Kind::Click:
-      return "click";
-    case Kind::Move:
-      return "move";
-    case Kind::Dismiss:
-      return "dismiss";
-    case Kind::Resize:
-      return "resize";
-    case Kind::Close:
-      return "close";
-    case Kind::Dump:
-      return "dump";
-    case Kind::Frame:
-      return "frame";
-  }
-  return "?";
-}
-
 // Every element that has a click of its own, panels' children included.
 void ForEachClickable(const TWinControl& parent, const std::function<void(TControl&)>& visit) {
   for (TControl* c : parent.Controls()) {
@@ -171,16 +147,9 @@ Json RandomGame::Dump() const {
 }
 
 std::string RandomGame::Script() const {
-  std::ostringstream s;
-  for (const ScriptEvent& ev : events_) {
-    s << ev.t << ' ' << Verb(ev.kind);
-    if (ev.kind == Kind::Press || ev.kind == Kind::Release || ev.kind == Kind::Click ||
-        ev.kind == Kind::Move)
-      s << ' ' << ev.x << ' ' << ev.y;
-    if (ev.kind == Kind::Resize) s << ' ' << ev.x;
-    s << '\n';
-  }
-  return s.str();
+  std::string s;
+  for (const ScriptEvent& ev : events_) s += FormatScriptLine(ev) + '\n';
+  return s;
 }
 
 const ScriptEvent* RandomGame::Peek() {
