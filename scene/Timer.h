@@ -48,6 +48,9 @@ class TTimer : public TObject {
 class Clock {
  public:
   static constexpr unsigned kShortestPeriod = 10;
+  // How far behind the game's window lets every tick run in order: two of its 20 ms
+  // frames, with room for a late wake-up.
+  static constexpr unsigned kRealTimeCatchUp = 40;
 
   std::int64_t Now() const { return now_; }
 

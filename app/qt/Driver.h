@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "scene/Timer.h"
+
 class TForm;
 
 // Runs the game's clock in real time. One precise single-shot timer sleeps until the
@@ -30,7 +32,8 @@ class Driver : public QObject {
   static constexpr int kFrame = 20;
   // A pass runs every tick of the last kCatchUp ms; a timer further behind (the loop
   // was busy) ticks once and keeps its phase.
-  static constexpr int kCatchUp = 2 * kFrame;
+  static constexpr int kCatchUp = Clock::kRealTimeCatchUp;
+  static_assert(kCatchUp >= 2 * kFrame, "a pass a little late must still run its frame");
 
   // `sinceStart` was started when the form was created. `afterPass` repaints what
   // changed and shows or hides the hint; it runs after every pass and every input.

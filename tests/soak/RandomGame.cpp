@@ -65,7 +65,7 @@ void RandomGame::KeepOutput(bool keep) {
 
 void RandomGame::JerkyRealTimeClock() {
   jerky_ = true;
-  form_.Timers().SetRealTime(true, 40);  // the window's catch-up: two 20 ms frames
+  form_.Timers().SetRealTime(true, Clock::kRealTimeCatchUp);  // as the window runs it
 }
 
 void RandomGame::Play() {
