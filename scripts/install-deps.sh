@@ -4,12 +4,13 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
-  qt6-base-dev libjpeg-dev libpng-dev nlohmann-json3-dev
+  build-essential cmake pkg-config ccache
+  qt6-base-dev qt6-wayland libjpeg-dev libpng-dev libgif-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick weston
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev valgrind
+  emscripten node-acorn chromium
 )
 
 missing=()
