@@ -149,12 +149,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::ChooseMenuItem(TMenuItem* item) {
-  if (Modal() || !item || !item->OnClick) return;
-  try {
-    item->OnClick(item);
-  } catch (const std::exception& e) {
-    ShowError(e.what());
-  }
+  if (Modal() || !item) return;
+  RunHandler(item->OnClick, item);
 }
 
 void TForm1::N3Click(TObject*) { Close(); }

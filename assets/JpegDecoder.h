@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "scene/Frame.h"
+#include "pixels/Frame.h"
 
 struct JpegSize {
   int Width = 0;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <span>
 
-#include "scene/Frame.h"
+#include "pixels/Frame.h"
 
 // A JPEG file carried inside the program. Its size is read from the frame header when
 // the picture is made; the pixels are decoded by libjpeg on first use and kept.
@@ -14,7 +14,6 @@ class TPicture {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  std::span<const std::uint8_t> Jpeg() const { return jpeg_; }
 
   // The decoded pixels; throws std::runtime_error with libjpeg's message on a bad file.
   const Frame& Bitmap() const;

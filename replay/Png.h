@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scene/Frame.h"
+#include "pixels/Frame.h"
 
 // Writes the frame as an 8-bit RGB PNG file. Throws std::runtime_error with libpng's
 // reason when the file cannot be written.

@@ -22,7 +22,7 @@ TControl::TControl(std::string name, TWinControl* parent, int left, int top, int
 DamageSink* TControl::Sink() const {
   const TControl* c = this;
   while (c->parent_) c = c->parent_;
-  if (auto* root = dynamic_cast<const TWinControl*>(c)) return root->Damage();
+  if (auto* root = dynamic_cast<const TWinControl*>(c)) return root->DamageSinkOfTree();
   return nullptr;
 }
 
@@ -89,7 +89,6 @@ bool TControl::Showing() const {
   return true;
 }
 
-DamageSink* TWinControl::Damage() const { return nullptr; }
 
 void TWinControl::PaintTree(Frame& frame, const TRect& clip) const {
   const TRect mine = clip.Intersect(ClientBounds());

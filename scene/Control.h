@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "scene/Frame.h"
-#include "scene/Geometry.h"
+#include "pixels/Frame.h"
+#include "pixels/Geometry.h"
 
 enum class TCursor { crDefault, crCross, crHandPoint };
 const char* CursorName(TCursor c);
@@ -42,7 +42,8 @@ class TControl : public TObject {
 
   int Left() const { return left_; }
   int Top() const { return top_; }
-  int Width() const { return width_; }
+  // A window's width is its outer width, frame included, and may change.
+  virtual int Width() const { return width_; }
   int Height() const { return height_; }
   bool Visible() const { return visible_; }
   bool Enabled() const { return enabled_; }
@@ -100,10 +101,16 @@ class TWinControl : public TControl {
   // point, descending into panels; nullptr when only this control itself is there.
   TControl* ControlAt(int x, int y, bool needEnabled) const;
 
-  virtual DamageSink* Damage() const;
+  // Where the elements of this tree report what needs repainting: the window, once it
+  // has set itself as the sink; none for a tree without a window.
+  DamageSink* DamageSinkOfTree() const { return damageSink_; }
+
+ protected:
+  void SetDamageSink(DamageSink* sink) { damageSink_ = sink; }
 
  private:
   std::vector<TControl*> controls_;
+  DamageSink* damageSink_ = nullptr;
 };
 
 class TPanel : public TWinControl {

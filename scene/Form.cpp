@@ -6,6 +6,7 @@ TForm::TForm(Platform& platform, std::string name, std::string caption, int clie
     : TWinControl(std::move(name), nullptr, 0, 0, 0, clientHeight),
       platform_(platform), caption_(std::move(caption)), clientHeight_(clientHeight) {
   clock_.OnHandlerError = [this](const std::exception& e) { ShowError(e.what()); };
+  SetDamageSink(this);
 }
 
 TForm::~TForm() = default;
@@ -31,10 +32,16 @@ void TForm::ShowError(const std::string& text) {
 }
 
 void TForm::RunClick(TControl* c) {
-  if (!c || !c->OnClick) return;
+  if (c) RunHandler(c->OnClick, c);
+}
+
+void TForm::RunHandler(const TNotifyEvent& handler, TObject* sender) {
+  if (!handler) return;
   try {
-    c->OnClick(c);
+    handler(sender);
   } catch (const std::exception& e) {
+    // Errors of the game are std::exceptions. Whatever else is thrown is not an error
+    // of the game and goes on up: the replay tool leaves a game that way.
     ShowError(e.what());
   }
 }

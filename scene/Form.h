@@ -24,7 +24,7 @@ class TForm : public TWinControl, public DamageSink {
   const Clock& Timers() const { return clock_; }
 
   // The outer width, frame included, as the platform reports it.
-  int Width() const { return platform_.OuterWidth(); }
+  int Width() const override { return platform_.OuterWidth(); }
   void SetWidth(int w) { platform_.SetOuterWidth(w); }
   int ClientWidth() const { return Width() - 2 * kFrameWidth; }
   int ClientHeight() const { return clientHeight_; }
@@ -45,7 +45,7 @@ class TForm : public TWinControl, public DamageSink {
   void MouseMove(int x, int y);
   TCursor PointerCursor() const;
   MouseRouter& Mouse() { return mouse_; }
-  HintState Hint() { return mouse_.Hint(clock_.Now()); }
+  HintState Hint() const { return mouse_.Hint(clock_.Now()); }
 
   // Areas marked for repainting since the last call, as one rectangle.
   TRect TakeDamage();
@@ -56,7 +56,6 @@ class TForm : public TWinControl, public DamageSink {
 
   TControl* FindControl(const std::string& name) const;
   void Paint(Frame& frame, const TRect& clip) const override;
-  DamageSink* Damage() const override { return const_cast<TForm*>(this); }
 
  protected:
   // Owns an element or timer for the life of the window.
@@ -68,6 +67,8 @@ class TForm : public TWinControl, public DamageSink {
     return raw;
   }
   void RunClick(TControl* c);
+  // Runs a handler as the loop does: an error it raises ends it and shows the error box.
+  void RunHandler(const TNotifyEvent& handler, TObject* sender);
   // Runs an open box: the window takes no input until it returns, and a press in
   // progress is cancelled.
   void RunModal(const std::function<void()>& box);

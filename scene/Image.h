@@ -9,7 +9,6 @@
 class TImage : public TControl {
  public:
   TImage(std::string name, TWinControl* parent, int left, int top, TPicture picture);
-  const TPicture& Picture() const { return picture_; }
   void Paint(Frame& frame, const TRect& clip) const override;
 
  private:

@@ -11,7 +11,6 @@ class TLabel : public TControl {
          std::string caption, TextStyle style, bool transparent);
   const std::string& Caption() const { return caption_; }
   const TextStyle& Style() const { return style_; }
-  bool Transparent() const { return transparent_; }
   void Paint(Frame& frame, const TRect& clip) const override;
 
  private:

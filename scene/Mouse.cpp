@@ -51,36 +51,27 @@ TCursor MouseRouter::PointerCursor(bool inside) const {
 }
 
 void MouseRouter::HideHint() {
-  if (hintShown_ || hintOver_) hintBlocked_ = true;
-  hintShown_ = false;
+  if (hintOver_) hintBlocked_ = true;
 }
 
 void MouseRouter::TrackHint(std::int64_t t) {
   TControl* over = root_.ControlAt(px_, py_, false);
   if (over && (!over->ShowHint() || over->Hint().empty())) over = nullptr;
   if (over == hintOver_) return;
-  const bool wasShown = hintShown_ && !hintBlocked_;
+  // Straight on from a hint that shows to the next element with one: no pause.
+  const bool straightOn = HintShowing(t) && over;
   hintOver_ = over;
   hintBlocked_ = false;
-  restSince_ = t;
-  // Straight on from one hint to the next: no pause.
-  hintShown_ = wasShown && over;
-  hintShownAt_ = t;
+  hintFrom_ = straightOn ? t : t + kHintPause;
 }
 
-HintState MouseRouter::Hint(std::int64_t t) {
+bool MouseRouter::HintShowing(std::int64_t t) const {
+  return hintOver_ && !hintBlocked_ && t >= hintFrom_ && t < hintFrom_ + kHintHidePause;
+}
+
+HintState MouseRouter::Hint(std::int64_t t) const {
   HintState h;
-  if (!hintOver_ || hintBlocked_) return h;
-  if (!hintShown_ && t >= restSince_ + kHintPause) {
-    hintShown_ = true;
-    hintShownAt_ = restSince_ + kHintPause;
-  }
-  if (hintShown_ && t >= hintShownAt_ + kHintHidePause) {
-    hintShown_ = false;
-    hintBlocked_ = true;
-    return h;
-  }
-  if (!hintShown_) return h;
+  if (!HintShowing(t)) return h;
   h.Visible = true;
   h.Text = hintOver_->Hint();
   h.X = px_;
@@ -90,6 +81,7 @@ HintState MouseRouter::Hint(std::int64_t t) {
 
 std::optional<std::int64_t> MouseRouter::NextHintChange(std::int64_t t) const {
   if (!hintOver_ || hintBlocked_) return std::nullopt;
-  if (!hintShown_) return std::max(t, restSince_ + kHintPause);
-  return std::max(t, hintShownAt_ + kHintHidePause);
+  if (t < hintFrom_) return hintFrom_;
+  if (t < hintFrom_ + kHintHidePause) return hintFrom_ + kHintHidePause;
+  return std::nullopt;  // timed out: back only after the pointer leaves
 }

@@ -45,12 +45,14 @@ class MouseRouter {
   // The cursor the pointer rules give at the pointer's last position.
   TCursor PointerCursor(bool inside) const;
 
-  // The hint box at time t, and the next moment it may change by itself.
-  HintState Hint(std::int64_t t);
+  // The hint box at time t, and the next moment it may change by itself. Both follow
+  // from where the pointer came to rest and when, so asking changes nothing.
+  HintState Hint(std::int64_t t) const;
   std::optional<std::int64_t> NextHintChange(std::int64_t t) const;
 
  private:
   void TrackHint(std::int64_t t);
+  bool HintShowing(std::int64_t t) const;
 
   TWinControl& root_;
   TControl* holder_ = nullptr;
@@ -67,8 +69,6 @@ class MouseRouter {
   int py_ = 0;
 
   TControl* hintOver_ = nullptr;  // the element with a hint under the pointer
-  std::int64_t restSince_ = 0;
-  bool hintShown_ = false;
-  std::int64_t hintShownAt_ = 0;
-  bool hintBlocked_ = false;  // hidden by a button or by time: back only after leaving
+  std::int64_t hintFrom_ = 0;     // when its hint shows; it hides 2500 ms later
+  bool hintBlocked_ = false;      // hidden by a button: back only after leaving
 };

@@ -28,12 +28,6 @@ void Clock::Start(TTimer& timer) {
   timer.due_ = now_ + std::max<unsigned>(timer.interval_, kShortestPeriod);
 }
 
-TTimer* Clock::Find(const std::string& name) const {
-  for (TTimer* t : timers_)
-    if (t->Name() == name) return t;
-  return nullptr;
-}
-
 std::optional<std::int64_t> Clock::NextDue() const {
   std::optional<std::int64_t> next;
   for (const TTimer* t : timers_)
@@ -51,6 +45,7 @@ void Clock::Fire(TTimer& timer, std::int64_t due, std::int64_t horizon) {
   try {
     timer.OnTimer(&timer);
   } catch (const std::exception& e) {
+    // As for clicks (TForm::RunHandler): only the game's own errors stop here.
     if (OnHandlerError) OnHandlerError(e);
   }
 }

@@ -77,7 +77,6 @@ class Clock {
   std::function<void(const std::exception&)> OnHandlerError;
 
   const std::vector<TTimer*>& Timers() const { return timers_; }
-  TTimer* Find(const std::string& name) const;
 
  private:
   friend class TTimer;

@@ -55,7 +55,7 @@ echo "the program's own start to its first frame:   $(sed -n 's/^cold start to t
 
 echo
 echo "== memory over game hours (random play, resident size after each hour)"
-"$build/memory-tests" | grep -E '^resident'
+"$build/tests/soak/memory-tests" | grep -E '^resident'
 
 echo
 echo "== the real game left alone under Xvfb (${seconds} s)"

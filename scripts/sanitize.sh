@@ -46,7 +46,7 @@ if [ "${1:-}" = "--valgrind" ]; then
   # tests (the one that waits for the real-time slide-out is too slow under valgrind).
   echo "== valgrind: the real window (qt-tests, offscreen)"
   status=0
-  QT_QPA_PLATFORM=offscreen "${memcheck[@]}" "$build/qt-tests" --gtest_brief=1 \
+  QT_QPA_PLATFORM=offscreen "${memcheck[@]}" "$build/tests/qt/qt-tests" --gtest_brief=1 \
     --gtest_filter='ProgramEndTest.*:WindowTest.*:-WindowTest.*Slides*' >"$work/qt.out" 2>&1 ||
     status=$?
   grep -v 'does not support' "$work/qt.out" || true
@@ -87,7 +87,7 @@ fi
 dir="${GAVCHIK_ASAN_DIR:-build-asan}"
 cmake -S . -B "$dir" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-  -DGAVCHIK_SANITIZE=ON -DGAVCHIK_BUILD_BENCHMARKS=OFF -DWERROR=ON >/dev/null
+  -DGAVCHIK_SANITIZE=ON -DGAVCHIK_BUILD_BENCHMARKS=OFF -DGAVCHIK_WERROR=ON >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"

@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-#include "scene/Frame.h"
+#include "pixels/Frame.h"
 
 class QPainter;
 

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "scene/Frame.h"
+#include "pixels/Frame.h"
 
 namespace {
 // Below the pointer's tip, clear of the arrow itself, as desktop hints sit.

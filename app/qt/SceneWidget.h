@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "scene/Frame.h"
+#include "pixels/Frame.h"
 
 class Driver;
 class QMouseEvent;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/Frame.h"
+#include "pixels/Frame.h"
 
 // One row of golden_frames.txt: the frame of a scenario at a time, and its hash.
 struct GoldenFrame {

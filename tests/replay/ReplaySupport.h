@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scene/Frame.h"
+#include "pixels/Frame.h"
 
 // A replay run through the library, as the executable would run it.
 struct ReplayRun {

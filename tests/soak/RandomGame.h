@@ -11,7 +11,7 @@
 #include "app/HeadlessPlatform.h"
 #include "app/TForm1.h"
 #include "replay/Script.h"
-#include "scene/Frame.h"
+#include "pixels/Frame.h"
 
 // One game played by a seeded random player who watches the screen: clicks on the
 // buttons, the links, the dog, the bird and the sky, presses and releases apart,

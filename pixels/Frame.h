@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/Geometry.h"
+#include "pixels/Geometry.h"
 
 // 0x00RRGGBB, the layout of QImage::Format_RGB32 on little-endian machines.
 using TColor = std::uint32_t;
