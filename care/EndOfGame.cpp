@@ -5,20 +5,14 @@
 
 namespace {
 void HideActionBar(TForm1& f) {
-  f.Image6->SetVisible(false);
-  f.Image7->SetVisible(false);
-  f.Image8->SetVisible(false);
-  f.Image9->SetVisible(false);
+  for (TImage* bone : f.FeedPictures()) bone->SetVisible(false);
   f.Image18->SetVisible(false);
   f.Image17->SetVisible(false);
   f.Image10->SetVisible(false);
 }
 
 void SetFeedAndPlayEnabled(TForm1& f, bool enabled) {
-  f.Image6->SetEnabled(enabled);
-  f.Image7->SetEnabled(enabled);
-  f.Image8->SetEnabled(enabled);
-  f.Image9->SetEnabled(enabled);
+  for (TImage* bone : f.FeedPictures()) bone->SetEnabled(enabled);
   f.Image18->SetEnabled(enabled);
 }
 }  // namespace
@@ -60,7 +54,7 @@ void TForm1::Timer32Timer(TObject*) {
 
 // The dog is gone once it has passed top 90.
 void TForm1::Timer31Timer(TObject*) {
-  if (Image22->Top() > 90) {
+  if (DogRanAway()) {
     Timer31->SetEnabled(false);
     Timer35->SetEnabled(false);
     ShowMessage("Ваша собака сбежала\rВы проиграли");
@@ -78,10 +72,13 @@ void TForm1::Timer34Timer(TObject*) {
     Image18->SetEnabled(true);
     Timer27->SetEnabled(true);
   }
-  if (Image21->Visible()) HideActionBar(*this);
-  if (Image22->Top() > 90) HideActionBar(*this);
-  if (Image11->Visible()) SetFeedAndPlayEnabled(*this, false);
-  if (Image2->Visible()) SetFeedAndPlayEnabled(*this, true);
+  if (GraveShows()) HideActionBar(*this);
+  if (DogRanAway()) HideActionBar(*this);
+  // By day this undoes, at the same tick, the full-stomach lock of Timer19 (Feeding.cpp)
+  // and the play button's wait of Timer30 (Hunt.cpp): Timer34 ticks after both, so by
+  // day a full stomach still takes a feed click.
+  if (IsNight()) SetFeedAndPlayEnabled(*this, false);
+  if (IsDay()) SetFeedAndPlayEnabled(*this, true);
 }
 
 // Five minutes survived.

@@ -11,10 +11,7 @@ void Feed(TForm1& f, TImage* clicked, TImage* next) {
 }
 
 void SetFeedEnabled(TForm1& f, bool enabled) {
-  f.Image6->SetEnabled(enabled);
-  f.Image7->SetEnabled(enabled);
-  f.Image8->SetEnabled(enabled);
-  f.Image9->SetEnabled(enabled);
+  for (TImage* bone : f.FeedPictures()) bone->SetEnabled(enabled);
 }
 }  // namespace
 
@@ -37,9 +34,12 @@ void TForm1::Timer6Timer(TObject*) {
   }
 }
 
-// The full-stomach lock, and the sleep drain switched on at night and off by day.
+// The full-stomach lock, and the sleep drain switched on at night and off by day. By day
+// the lock holds only until Timer34 ticks in the same millisecond and enables the bone
+// again (EndOfGame.cpp), so it refuses a full stomach at night alone. At night with the
+// dog inside, Timer20 stops at every tick the drain that this starts.
 void TForm1::Timer19Timer(TObject*) {
   if (Gauge1->Progress() == 100) SetFeedEnabled(*this, false);
-  if (Image11->Visible()) Timer16->SetEnabled(true);
-  if (Image5->Visible()) Timer16->SetEnabled(false);
+  if (IsNight()) Timer16->SetEnabled(true);
+  if (DayKennelShows()) Timer16->SetEnabled(false);
 }

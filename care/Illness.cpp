@@ -8,17 +8,17 @@ void TForm1::Timer21Timer(TObject*) {
     Image15->SetVisible(false);
     Image16->SetVisible(false);
   }
-  if (low && Timer1->Enabled()) {
+  if (low && WalkingLeft()) {
     Image15->SetVisible(true);
     Image16->SetVisible(false);
   }
-  if (low && Timer2->Enabled()) {
+  if (low && WalkingRight()) {
     Image15->SetVisible(false);
     Image16->SetVisible(true);
   }
-  const bool weak = Image15->Visible() || Image16->Visible();
-  if (weak) Image10->SetEnabled(false);
-  Image17->SetEnabled(weak);
+  // At night Timer13 enables the sleep button at the same tick; Timer21 ticks after it.
+  if (DogLyingWeak()) Image10->SetEnabled(false);
+  Image17->SetEnabled(DogLyingWeak());
 }
 
 void TForm1::Image17Click(TObject*) {

@@ -23,6 +23,6 @@ void TForm1::Timer10Timer(TObject*) {
 
 // The sleep button is usable only at night.
 void TForm1::Timer13Timer(TObject*) {
-  if (Image11->Visible()) Image10->SetEnabled(true);
-  if (Image5->Visible()) Image10->SetEnabled(false);
+  if (IsNight()) Image10->SetEnabled(true);
+  if (DayKennelShows()) Image10->SetEnabled(false);
 }

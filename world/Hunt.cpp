@@ -24,7 +24,7 @@ void Punish(TForm1& f) {
 // Play: by day a bird sets off; day or night, the cross-hair is on.
 void TForm1::Image18Click(TObject*) {
   Image18->SetEnabled(false);
-  if (Image5->Visible()) Timer23->SetEnabled(true);
+  if (DayKennelShows()) Timer23->SetEnabled(true);
   SetHuntCursor(*this, TCursor::crCross);
 }
 
@@ -34,11 +34,11 @@ void TForm1::Timer23Timer(TObject*) {
   if (Image19->Top() == 0) Image19->SetVisible(true);
   Image20->SetTop(Image19->Top());
   Image20->SetLeft(Image19->Left());
-  if (Image19->Top() == 0 && Image2->Visible()) {
+  if (Image19->Top() == 0 && IsDay()) {
     Timer24->SetEnabled(true);
     Timer25->SetEnabled(false);
   }
-  if (Image19->Top() == 48 && Image2->Visible()) {
+  if (Image19->Top() == 48 && IsDay()) {
     Timer24->SetEnabled(false);
     Timer25->SetEnabled(true);
   }
@@ -107,12 +107,14 @@ void TForm1::Timer27Timer(TObject*) {
 
 // A flying bird arms the fetch test.
 void TForm1::Timer28Timer(TObject*) {
-  if (Timer24->Enabled() || Timer25->Enabled()) Timer27->SetEnabled(true);
+  if (BirdFlies()) Timer27->SetEnabled(true);
 }
 
-// The play button waits while a bird is in the air or on the grass.
+// The play button waits while a bird is in the air or on the grass. By day during a
+// hunt Timer34 enables it again at the same tick, and at night outside one it disables
+// what this enables: the timer that ticks last wins the flag.
 void TForm1::Timer30Timer(TObject*) {
-  if (Timer26->Enabled() || Timer24->Enabled() || Timer25->Enabled() || Image20->Top() == 80)
+  if (BirdFalls() || BirdFlies() || BirdOnGrass())
     Image18->SetEnabled(false);
   else
     Image18->SetEnabled(true);

@@ -11,7 +11,7 @@ void TForm1::Image10Click(TObject*) {
 
 // A pending order waits, through days if need be, for the dog at left 64 at night.
 void TForm1::Timer7Timer(TObject*) {
-  if (Image11->Visible() && Image12->Visible() && Image1->Left() == 64) {
+  if (IsNight() && NightKennelShows() && DogAtKennelDoor()) {
     Timer7->SetEnabled(false);
     Timer8->SetEnabled(true);
   }
@@ -33,7 +33,7 @@ void TForm1::Timer8Timer(TObject*) {
 
 // In the morning the dog inside comes out.
 void TForm1::Timer11Timer(TObject*) {
-  if (Image13->Top() == 64 && Image5->Visible() && Image2->Visible()) {
+  if (DogInKennel() && DayKennelShows() && IsDay()) {
     Image13->SetTop(80);
     Image14->SetVisible(true);
     Timer12->SetEnabled(true);
@@ -57,8 +57,8 @@ void TForm1::Timer16Timer(TObject*) { Gauge2->SetProgress(Gauge2->Progress() - 1
 // At night: the drain runs while the dog is outside; from the first step in, sleep
 // is held at 100 and the drain never completes a period.
 void TForm1::Timer20Timer(TObject*) {
-  if (Image11->Visible() && Image13->Top() == 80) Timer16->SetEnabled(true);
-  if (Image11->Visible() && Image13->Top() < 80) {
+  if (IsNight() && DogOutsideKennel()) Timer16->SetEnabled(true);
+  if (IsNight() && DogGoingInOrInside()) {
     Timer16->SetEnabled(false);
     Gauge2->SetProgress(100);
   }
@@ -66,6 +66,6 @@ void TForm1::Timer20Timer(TObject*) {
 
 // Food and mood do not fall while the dog is inside.
 void TForm1::Timer22Timer(TObject*) {
-  if (Image13->Top() == 64) Timer14->SetEnabled(false);
-  if (Image14->Top() == 80) Timer14->SetEnabled(true);
+  if (DogInKennel()) Timer14->SetEnabled(false);
+  if (DogCameOut()) Timer14->SetEnabled(true);
 }

@@ -108,12 +108,17 @@ TEST(FrameFill, aRectangleThatMissesTheFrameOrIsInsideOutFillsNothing) {
   EXPECT_EQ(std::count(f.Pixels.begin(), f.Pixels.end(), clWhite), 0);
 }
 
-TEST_F(ControlFixture, repaintingASliverOfAPanelTouchesOnlyThatSliver) {
-  Frame f;
-  form.Render(f);
-  const Frame before = f;
-  form.Render(f, {60, 40, 61, 41});
-  EXPECT_EQ(f.Pixels, before.Pixels);
+TEST_F(ControlFixture, repaintingASliverOfAPanelDrawsThatSliverAndNothingElse) {
+  Frame whole;
+  form.Render(whole);
+  constexpr TColor kSentinel = Rgb(255, 0, 255);
+  Frame f(whole.Width, whole.Height, kSentinel);
+  const TRect sliver{60, 40, 61, 41};
+  form.Render(f, sliver);
+  for (int y = 0; y < f.Height; ++y)
+    for (int x = 0; x < f.Width; ++x)
+      ASSERT_EQ(f.At(x, y), sliver.Contains(x, y) ? whole.At(x, y) : kSentinel)
+          << "at " << x << "," << y;
 }
 
 }  // namespace

@@ -208,6 +208,13 @@ TEST_F(HintFixture, movingStraightOnToTheNextButtonShowsItsHintWithoutThePause) 
   EXPECT_EQ(h.Text, "СПАТЬ");
 }
 
+TEST_F(HintFixture, movingStraightOnNeedsNobodyToHaveLookedAtTheFirstHint) {
+  form.MouseMove(20, 90);
+  At(600);  // the first hint shows now, though nothing asks for it
+  form.MouseMove(60, 90);
+  EXPECT_TRUE(HintAt(601).Visible);
+}
+
 TEST_F(HintFixture, aMouseButtonHidesTheHint) {
   form.MouseMove(20, 90);
   ASSERT_TRUE(HintAt(600).Visible);
