@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The whole test suite again, built by clang at -O1 with AddressSanitizer and
-# UndefinedBehaviorSanitizer (LeakSanitizer checks every test process at its exit), plus
-# a bounded run of the script reader's fuzzer. scripts/test.sh runs this after the
+# The tests of the game's own code again, built by clang at -O1 with AddressSanitizer
+# and UndefinedBehaviorSanitizer (LeakSanitizer checks every test process at its exit),
+# plus a bounded run of the script reader's fuzzer. scripts/test.sh runs this after the
 # normal build and tests.
 #
-#   scripts/sanitize.sh                    build build-asan and run every test in it
+#   scripts/sanitize.sh                    build build-asan and run its tests
 #   scripts/sanitize.sh --valgrind [DIR]   memcheck, with the normal build in DIR (build):
 #                                          a replayed game, the real window off-screen
 #                                          (the Qt tests) and the game itself on Xvfb
@@ -53,29 +53,27 @@ if [ "${1:-}" = "--valgrind" ]; then
   [ "$status" -eq 0 ] || { echo "qt-tests under valgrind failed ($status)" >&2; exit 1; }
   echo "clean: no memory errors, nothing lost"
 
-  # The program itself on a private X server: a few seconds of play, then the exit from
-  # its menu (ИГРА, then ВЫХОД below it), so that it ends the normal way.
+  # The program itself on a private X server: the scene shown, then the exit from its
+  # menu (ИГРА, then ВЫХОД below it), so that it ends the normal way. Each step waits
+  # for what the screen shows, as the desktop test does.
   echo "== valgrind: the game on Xvfb, closed from its menu"
-  display=""
-  for n in $(seq 90 190); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display="$n"; break; fi
-  done
-  [ -n "$display" ] || { echo "no free display number" >&2; exit 2; }
-  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$display"
-  for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
-    sleep 0.05
-  done
+  X11_WORK="$work"
+  # shellcheck source=tests/desktop/x11.sh
+  source tests/desktop/x11.sh
+  x11_need Xvfb xdotool xdpyinfo import awk
+  x11_start_server
+  xvfb_pid=$XVFB_PID
   QT_QPA_PLATFORM=xcb "${memcheck[@]}" "$build/gavchik" &
   game_pid=$!
-  window=$(timeout 120 xdotool search --sync --name 'Гавчик' | head -1)
-  sleep 5
-  eval "$(xdotool getwindowgeometry --shell "$window")"  # sets X and Y
-  xdotool mousemove $((X + 15)) $((Y + 9)) click 1
-  sleep 3
-  xdotool mousemove $((X + 23)) $((Y + 29)) click 1
+  find_window() { WID=$(x11_window "$game_pid"); }
+  x11_wait 180 find_window || x11_fail "no window under valgrind"
+  scene_shows() {
+    x11_geometry "$WID" && x11_shoot scene || return 1
+    read -r SX SY < <(x11_pixels scene origin) && [ "$SX" != none ]
+  }
+  x11_wait 120 scene_shows || x11_fail "the scene does not show under valgrind"
+  x11_quit_from_menu "$WID" "$game_pid" 180 ||
+    x11_fail "the game did not end from its menu under valgrind"
   status=0
   wait "$game_pid" || status=$?
   game_pid=""
@@ -84,14 +82,17 @@ if [ "${1:-}" = "--valgrind" ]; then
   exit 0
 fi
 
+# The game's own code: scene, pictures, rules, the replay tool, the soak and the fuzzer.
+# The Qt window, the packaging and the real-display tests add nothing under the
+# sanitizers (their faults would be Qt's or the desktop's), so this build leaves them out.
 dir="${GAVCHIK_ASAN_DIR:-build-asan}"
 cmake -S . -B "$dir" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-  -DGAVCHIK_SANITIZE=ON -DGAVCHIK_BUILD_BENCHMARKS=OFF -DGAVCHIK_WERROR=ON >/dev/null
+  -DGAVCHIK_SANITIZE=ON -DGAVCHIK_BUILD_QT=OFF -DGAVCHIK_BUILD_BENCHMARKS=OFF \
+  -DGAVCHIK_WERROR=ON >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"

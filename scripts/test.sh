@@ -1,13 +1,45 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors, and runs every test.
+# Installs what is missing, builds everything with warnings as errors and runs every
+# test; then the suites of the game's own code again under AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer, with a bounded fuzzing run. Prints how
+# long each stage took and, last, how many tests passed and failed in all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAVCHIK_WERROR=ON >/dev/null
-cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+jobs=$(nproc)
 
-# The same tests again under AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer (clang, -O1, in build-asan), with a bounded fuzzing run of the replay
-# tool's script reader.
-scripts/sanitize.sh
+# The compiler cache takes paths below this folder as relative, so that a fresh clone
+# elsewhere on the same machine finds what an earlier one compiled.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+
+logs=$(mktemp -d)
+stages=()
+stage() {
+  local name=$1 start=$SECONDS
+  shift
+  echo "== $name"
+  "$@" 2>&1 | tee "$logs/${#stages[@]}.log"
+  stages+=("$(printf '%-30s %5d s' "$name" $((SECONDS - start)))")
+}
+summary() {
+  local status=$?
+  echo "== time by stage"
+  printf '%s\n' "${stages[@]}"
+  printf '%-30s %5d s\n' "in all" "$SECONDS"
+  # ctest's own summaries, added up over the runs: "N% tests passed, F tests failed out of T".
+  cat "$logs"/*.log 2>/dev/null | awk '
+    /tests passed, [0-9]+ tests? failed out of [0-9]+/ {
+      failed += $4; total += $NF; runs++ }
+    END { if (runs) printf "tests: %d passed, %d failed\n", total - failed, failed }'
+  rm -rf "$logs"
+  exit "$status"
+}
+trap summary EXIT
+
+configure() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAVCHIK_WERROR=ON >/dev/null
+}
+stage "install what is missing" scripts/install-deps.sh
+stage "configure" configure
+stage "build" cmake --build build -j"$jobs"
+stage "every test" ctest --test-dir build --output-on-failure -j"$jobs"
+stage "sanitizers: build and test" scripts/sanitize.sh

@@ -74,24 +74,7 @@ x11_snapshot open
 x11_log "the window widened from $narrow_width to $WIN_W; the gauges show ($GREEN bar pixels)"
 
 # 3. ИГРА, then ВЫХОД: the program ends by itself.
-read -r MX MY < <(x11_pixels open menu "sy=$SY")
-[ "$MX" != none ] || x11_fail "no caption on the menu bar (see $X11_WORK/failure.png)"
-menu_windows() { xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | grep -vx "$WID"; }
-open_menu() {
-  menu_windows >/dev/null && return 0
-  xdotool mousemove --sync $((WIN_X + MX)) $((WIN_Y + MY)) click 1
-  x11_wait 5 menu_windows >/dev/null
-}
-x11_wait 30 open_menu || x11_fail "the menu \"ИГРА\" does not open"
-POPUP=$(menu_windows | head -n 1)
-x11_snapshot menu
-eval "$(xdotool getwindowgeometry --shell "$POPUP" | sed 's/^/POPUP_/')"
-x11_log "the menu opened: ${POPUP_WIDTH}x$POPUP_HEIGHT at $POPUP_X,$POPUP_Y"
-# Its one item fills the pop-up but for a thin margin.
-xdotool mousemove --sync $((POPUP_X + POPUP_WIDTH / 2)) $((POPUP_Y + POPUP_HEIGHT / 2))
-xdotool click 1
-ended() { ! game_running; }
-x11_wait 30 ended || x11_fail "the program is still running after \"ВЫХОД\""
+x11_quit_from_menu "$WID" "$GAME_PID" || x11_fail "\"ВЫХОД\" did not end the program (see $X11_WORK/failure.png)"
 status=0
 wait "$GAME_PID" || status=$?
 GAME_PID=""

@@ -100,4 +100,29 @@ x11_pixels() {
   for a in "$@"; do args+=(-v "$a"); done
   awk "${args[@]}" -f "$X11_DIR/pixels.awk" "$X11_WORK/$name.ppm"
 }
+# x11_quit_from_menu WID PID [SECONDS]: chooses ИГРА, then ВЫХОД below it, in the game's
+# window WID (its place in WIN_*), and waits up to SECONDS (30) for process PID to end.
+x11_quit_from_menu() {
+  local wid=$1 pid=$2 seconds=${3:-30} mx my popup
+  x11_geometry "$wid" && x11_shoot quit-menu || return 1
+  read -r mx my < <(x11_pixels quit-menu menu "sy=${SY:-0}") && [ "$mx" != none ] || return 1
+  _x11_menu_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$wid"; }
+  _x11_open_menu() {
+    _x11_menu_windows >/dev/null && return 0
+    xdotool mousemove --sync $((WIN_X + mx)) $((WIN_Y + my)) click 1
+    x11_wait 5 _x11_menu_windows >/dev/null
+  }
+  x11_wait "$seconds" _x11_open_menu || return 1
+  popup=$(_x11_menu_windows | head -n 1)
+  x11_snapshot menu
+  local POPUP_X POPUP_Y POPUP_WIDTH POPUP_HEIGHT POPUP_WINDOW POPUP_SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$popup" | sed 's/^/POPUP_/')"
+  : "$POPUP_WINDOW" "$POPUP_SCREEN"
+  # Its one item fills the pop-up but for a thin margin.
+  xdotool mousemove --sync $((POPUP_X + POPUP_WIDTH / 2)) $((POPUP_Y + POPUP_HEIGHT / 2))
+  xdotool click 1
+  _x11_ended() { ! kill -0 "$pid" 2>/dev/null || [ "$(ps -o stat= -p "$pid")" = Z ]; }
+  x11_wait "$seconds" _x11_ended
+}
+
 X11_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
