@@ -5,7 +5,8 @@
 
 #include "pixels/Geometry.h"
 
-// 0x00RRGGBB, the layout of QImage::Format_RGB32 on little-endian machines.
+// 0x00RRGGBB: red in bits 16 to 23, blue in the lowest byte; the top byte is unused
+// (a shell whose toolkit reads it as alpha makes it opaque).
 using TColor = std::uint32_t;
 
 constexpr TColor Rgb(int r, int g, int b) {
