@@ -3,21 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "ArtSource.h"
 #include "assets/Picture.h"
 
 namespace {
-
-int ChannelError(TColor decoded, std::uint32_t drawn) {
-  int worst = 0;
-  for (int shift : {0, 8, 16})
-    worst = std::max(worst, std::abs(static_cast<int>(decoded >> shift & 0xFF) -
-                                     static_cast<int>(drawn >> shift & 0xFF)));
-  return worst;
-}
 
 class Decoded : public testing::TestWithParam<int> {
  protected:
@@ -31,8 +22,6 @@ TEST_P(Decoded, takesItsSizeFromTheFrameHeader) {
   EXPECT_EQ(picture.Height(), Art().Height);
 }
 
-// Steps of 1 to 3 leave errors of a few levels next to hard edges; the floating-point
-// inverse DCT may add one more on another processor.
 TEST_P(Decoded, showsItsDrawingWithinAFewLevels) {
   const TPicture picture(EmbeddedPicture(N()));
   const Frame& bitmap = picture.Bitmap();
@@ -47,7 +36,7 @@ TEST_P(Decoded, showsItsDrawingWithinAFewLevels) {
       total += error;
     }
   }
-  EXPECT_LE(worst, 6);
+  EXPECT_LE(worst, kMostDecodeError);
   EXPECT_LE(static_cast<double>(total) / (bitmap.Width * bitmap.Height), 1.2);
 }
 
