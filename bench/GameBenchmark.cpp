@@ -1,11 +1,17 @@
 // Figures, not tests: how fast the core plays and draws.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <vector>
 
 #include "app/HeadlessPlatform.h"
 #include "app/TForm1.h"
+#include "replay/Animation.h"
 #include "replay/Replay.h"
 
 namespace {
@@ -39,9 +45,17 @@ std::string BusyFiveMinutesScript() {
   return script.str();
 }
 
+// An output that keeps nothing, and never fails.
+class Discard : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
 void ReplayFiveGameMinutesOfPlay(benchmark::State& state) {
   const std::string script = BusyFiveMinutesScript();
-  std::ostream nowhere(nullptr);
+  Discard nothing;
+  std::ostream nowhere(&nothing);
   std::ostringstream errors;
   for (auto _ : state) {
     if (RunScriptText(script, nowhere, errors) != 0) state.SkipWithError("the script failed");
@@ -50,6 +64,25 @@ void ReplayFiveGameMinutesOfPlay(benchmark::State& state) {
       300.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(ReplayFiveGameMinutesOfPlay)->Unit(benchmark::kMillisecond);
+
+// The same five minutes as gavchik-replay --animate writes them, at scale 1: both runs,
+// the drawing and the GIF. The file's size is the counter gif_bytes.
+void AnimateFiveGameMinutesOfPlay(benchmark::State& state) {
+  const std::vector<ScriptEvent> events = ParseScript(BusyFiveMinutesScript());
+  const std::filesystem::path gif =
+      std::filesystem::temp_directory_path() / ("gavchik-bench-" + std::to_string(getpid()) + ".gif");
+  Discard nothing;
+  std::ostream nowhere(&nothing);
+  std::ostringstream errors;
+  for (auto _ : state) {
+    if (RunScriptAnimated(events, nowhere, errors, {}, gif, 1) != 0)
+      state.SkipWithError(errors.str().c_str());
+  }
+  std::error_code ignored;
+  state.counters["gif_bytes"] = static_cast<double>(std::filesystem::file_size(gif, ignored));
+  std::filesystem::remove(gif, ignored);
+}
+BENCHMARK(AnimateFiveGameMinutesOfPlay)->Unit(benchmark::kMillisecond);
 
 // A whole client area composed from the decoded pictures, with the gauges uncovered.
 void ComposeFullFrame(benchmark::State& state) {

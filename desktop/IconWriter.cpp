@@ -5,8 +5,6 @@
 // 32 as it is, 64, 128 and 256 enlarged by 2, 4 and 8, and 48 as the 32 picture in the
 // middle of a transparent 48 canvas (1.5 times would make pixels of unequal sizes). The
 // SVG holds one square per run of equal pixels, so it stays crisp at any size.
-#include <png.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "assets/Icon.h"
+#include "pixels/Png.h"
 
 namespace {
 
@@ -26,24 +25,11 @@ std::uint8_t Alpha(std::uint32_t argb) {
   return static_cast<std::uint8_t>(argb >> 24);
 }
 
-void WritePng(const IconImage& icon, const fs::path& path) {
-  std::vector<png_byte> rgba;
-  rgba.reserve(icon.Argb.size() * 4);
-  for (const std::uint32_t c : icon.Argb) {
-    rgba.push_back(static_cast<png_byte>(c >> 16));
-    rgba.push_back(static_cast<png_byte>(c >> 8));
-    rgba.push_back(static_cast<png_byte>(c));
-    rgba.push_back(static_cast<png_byte>(Alpha(c)));
-  }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(icon.Width);
-  image.height = static_cast<png_uint_32>(icon.Height);
-  image.format = PNG_FORMAT_RGBA;
-  if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr)) {
-    const std::string reason = image.message;
-    png_image_free(&image);
-    throw std::runtime_error(path.string() + ": " + reason);
+void WriteIconPng(const IconImage& icon, const fs::path& path) {
+  try {
+    WritePng(path, icon.Width, icon.Height, icon.Argb, true);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(path.string() + ": " + e.what());
   }
 }
 
@@ -109,7 +95,7 @@ int main(int argc, char* argv[]) {
     const IconImage icon = MainIcon();
     const auto png = [&](const IconImage& image) {
       const std::string size = std::to_string(image.Width) + "x" + std::to_string(image.Height);
-      WritePng(image, AppsFolder(root, size) / (name + ".png"));
+      WriteIconPng(image, AppsFolder(root, size) / (name + ".png"));
     };
     png(icon);
     png(Centred(icon, 48));

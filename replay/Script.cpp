@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include "pixels/Words.h"
+
 namespace {
 
 using Kind = ScriptEvent::Kind;
@@ -29,30 +31,15 @@ constexpr std::array<Keyword, 9> kKeywords{{
     {"frame", Kind::Frame, Args::File},
 }};
 
-[[noreturn]] void Fail(int line, const std::string& what) {
+[[noreturn]] void Fail(std::int64_t line, const std::string& what) {
   throw ScriptError("line " + std::to_string(line) + ": " + what);
 }
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-std::vector<std::string_view> SplitWords(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && !IsBlank(line[i])) ++i;
-    if (i > start) words.push_back(line.substr(start, i - start));
-  }
-  return words;
-}
-
-// A decimal integer with an optional minus sign and nothing else; nullopt when the word
-// is not one. `tooBig` is set when it is one but does not fit.
-std::optional<std::int64_t> ParseInteger(std::string_view word, bool& tooBig) {
+// A decimal integer, with a minus sign where `sign` allows one and nothing else; nullopt
+// when the word is not one. `tooBig` is set when it is one but does not fit.
+std::optional<std::int64_t> ParseInteger(std::string_view word, bool sign, bool& tooBig) {
   tooBig = false;
+  if (!sign && word.starts_with('-')) return std::nullopt;
   std::int64_t value = 0;
   const char* first = word.data();
   const char* last = word.data() + word.size();
@@ -66,11 +53,12 @@ std::optional<std::int64_t> ParseInteger(std::string_view word, bool& tooBig) {
   return value;
 }
 
-// A whole number within [low, high], or a failure naming the argument.
-std::int64_t ReadNumber(int line, std::string_view name, std::string_view word, std::int64_t low,
-                        std::int64_t high, std::string_view kindOfNumber) {
+// A whole number within [low, high], or a failure naming the argument. Only a number that
+// may be negative may carry a sign.
+std::int64_t ReadNumber(std::int64_t line, std::string_view name, std::string_view word,
+                        std::int64_t low, std::int64_t high, std::string_view kindOfNumber) {
   bool tooBig = false;
-  const auto value = ParseInteger(word, tooBig);
+  const auto value = ParseInteger(word, low < 0, tooBig);
   const std::string range =
       " is out of range (" + std::to_string(low) + " to " + std::to_string(high) + ")";
   if (tooBig) Fail(line, std::string(name) + " " + QuoteForMessage(word) + range);
@@ -134,8 +122,11 @@ std::string QuoteForMessage(std::string_view word, std::size_t longest) {
 std::vector<ScriptEvent> ParseScript(std::string_view text) {
   std::vector<ScriptEvent> events;
   std::optional<std::int64_t> previous;
-  int lineNumber = 0;
+  std::int64_t lineNumber = 0;  // a long enough text has more lines than an int counts
   std::size_t pos = 0;
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark))
+    Fail(1, "the script starts with a byte-order mark; save it as UTF-8 without one");
   while (pos < text.size()) {
     std::size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
@@ -144,7 +135,7 @@ std::vector<ScriptEvent> ParseScript(std::string_view text) {
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
-    const std::vector<std::string_view> words = SplitWords(line);
+    const std::vector<std::string_view> words = SplitWords(line, kMaxEventWords);
     if (words.empty() || words[0].front() == '#') continue;
 
     ScriptEvent ev;
@@ -173,7 +164,7 @@ std::vector<ScriptEvent> ParseScript(std::string_view text) {
         break;
       case Args::Width:
         ev.x = static_cast<int>(
-            ReadNumber(lineNumber, "W", words[2], 0, kMaxScriptWidth, "an integer"));
+            ReadNumber(lineNumber, "W", words[2], 0, kMaxScriptWidth, "a whole number"));
         break;
       case Args::File: {
         const std::string_view file = words[2];

@@ -11,7 +11,7 @@
 struct ScriptEvent {
   enum class Kind { Press, Release, Click, Move, Dismiss, Resize, Close, Dump, Frame };
 
-  int line = 0;  // 1-based, counting blank and comment lines
+  std::int64_t line = 0;  // 1-based, counting blank and comment lines
   std::int64_t t = 0;
   Kind kind = Kind::Dump;
   int x = 0;  // the pointer for press, release, click and move; the outer width for resize
@@ -25,12 +25,23 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The limits a script's numbers must keep. A day of virtual time is far more than a
-// game lasts; coordinates and widths well beyond any screen are still accepted so that
-// scripts can probe the edges.
+// The limits of the grammar, each with its reason (gavchik-replay --help states them too):
+// - a time is 0 to a day of milliseconds, far more than a game lasts, and plain digits:
+//   a sign would only ever write a time before the start;
+// - coordinates lie within +-100 000 and widths within 0..100 000: far beyond any screen,
+//   so that scripts can probe every edge, yet every sum the game makes of them fits an int;
+// - the blanks are spaces and tabs and a line ends with LF or CRLF, as text editors write
+//   scripts; other control bytes are no blank, so a stray one is refused, never guessed at;
+// - no byte-order mark: it would hide in front of the first time;
+// - at most 64 MiB of script, some three million events (the program stops reading there):
+//   a recorded game takes kilobytes, and an input without end, such as /dev/zero, is
+//   refused instead of filling the memory.
 inline constexpr std::int64_t kMaxScriptTime = 24LL * 60 * 60 * 1000;
 inline constexpr int kMaxScriptCoordinate = 100000;
 inline constexpr int kMaxScriptWidth = 100000;
+inline constexpr std::size_t kMaxScriptBytes = 64u << 20;
+// The most words an event line has: "T press X Y".
+inline constexpr std::size_t kMaxEventWords = 4;
 
 // Reads and checks the whole script: one event a line, blank lines and lines whose
 // first non-blank character is '#' skipped, words separated by spaces or tabs, CRLF

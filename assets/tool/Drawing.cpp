@@ -8,19 +8,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+#include "pixels/Words.h"
 
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-    if (i > start) words.push_back(line.substr(start, i - start));
-  }
-  return words;
-}
+namespace {
 
 std::optional<int> Number(std::string_view word, int base = 10) {
   int value = 0;
@@ -61,7 +51,8 @@ class Parser {
       if (!line.empty()) Row(line);
       return;
     }
-    const auto words = Words(line);
+    // The longest line is "colour K RRGGBB" with a note after it.
+    const auto words = SplitWords(line, 3);
     if (words.empty()) return;
     if (words[0] == "size" && words.size() == 3) {
       const auto w = Number(words[1]), h = Number(words[2]);

@@ -3,25 +3,16 @@
 // source that embeds them (and the icon) into the program. With JPEG_DIR it also writes
 // the files there as Image1.jpg ... Image22.jpg, for looking at them.
 #include <array>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "assets/tool/Artwork.h"
 #include "assets/tool/EmbedSource.h"
 #include "assets/tool/JfifWriter.h"
-
-namespace {
-
-void Write(const std::filesystem::path& file, const void* data, std::size_t size) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-  out.close();
-  if (!out) throw std::runtime_error("cannot write " + file.string());
-}
-
-}  // namespace
+#include "pixels/WholeFile.h"
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {
@@ -34,13 +25,14 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= 22; ++n)
       jpegs[static_cast<std::size_t>(n - 1)] = EncodeJfif(art.Picture(n));
     const std::string source = EmbedSource(jpegs, art.Icon);
-    Write(argv[2], source.data(), source.size());
+    WriteWholeFile(argv[2], source);
     if (argc == 4) {
       const std::filesystem::path dir = argv[3];
       std::filesystem::create_directories(dir);
       for (int n = 1; n <= 22; ++n) {
         const auto& jpeg = jpegs[static_cast<std::size_t>(n - 1)];
-        Write(dir / ("Image" + std::to_string(n) + ".jpg"), jpeg.data(), jpeg.size());
+        WriteWholeFile(dir / ("Image" + std::to_string(n) + ".jpg"),
+                       std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()));
       }
     }
   } catch (const std::exception& e) {

@@ -116,12 +116,12 @@ TEST(ReplayProgram, exportsTheTwentyTwoPicturesExactlyAsEmbedded) {
   }
 }
 
-TEST(ReplayProgram, exportIntoAPlainFileFailsWithExitTwo) {
+TEST(ReplayProgram, exportIntoAPlainFileFailsWithExitOne) {
   TempDir dir;
   const auto file = dir.Path() / "taken";
   std::ofstream(file) << "x";
   const Outcome run = RunProgram({"--export-pictures", file.string()});
-  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.code, 1);
   EXPECT_TRUE(run.err.starts_with("gavchik-replay: ")) << run.err;
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
 }

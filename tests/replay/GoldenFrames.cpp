@@ -42,7 +42,7 @@ Frame ScenarioFrame(const std::filesystem::path& scenario, std::int64_t t) {
   frame.file = (dir.Path() / "frame.png").string();
   events.push_back(frame);
   std::ostringstream out, err;
-  if (RunScript(events, out, err) != 0) throw std::runtime_error(err.str());
+  if (RunScript(events, out, err, FileHooks()) != 0) throw std::runtime_error(err.str());
   return ReadPng(frame.file);
 }
 

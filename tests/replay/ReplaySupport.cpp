@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "pixels/Png.h"
 #include "replay/Replay.h"
 
 std::vector<nlohmann::json> ReplayRun::Events(std::string_view event) const {
@@ -28,10 +29,16 @@ nlohmann::json ReplayRun::DumpAt(std::int64_t t) const {
   return found.empty() ? nlohmann::json::object() : found.front();
 }
 
+RunHooks FileHooks() {
+  RunHooks hooks;
+  hooks.WriteFrame = [](const Frame& frame, const std::string& path) { WritePng(path, frame); };
+  return hooks;
+}
+
 ReplayRun Replay(std::string_view script) {
   std::ostringstream out, err;
   ReplayRun run;
-  run.code = RunScriptText(script, out, err);
+  run.code = RunScriptText(script, out, err, FileHooks());
   run.out = out.str();
   run.err = err.str();
   std::istringstream lines(run.out);

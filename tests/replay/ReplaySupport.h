@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pixels/Frame.h"
+#include "replay/Replay.h"
 
 // A replay run through the library, as the executable would run it.
 struct ReplayRun {
@@ -20,6 +21,9 @@ struct ReplayRun {
   // The one dump printed at time t; fails the test when there is not exactly one.
   nlohmann::json DumpAt(std::int64_t t) const;
 };
+
+// The replay tool's hooks: `frame` lines write PNG files.
+RunHooks FileHooks();
 
 ReplayRun Replay(std::string_view script);
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <exception>
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "app/TForm1.h"
 
@@ -11,6 +13,8 @@
 struct BrokenRule {
   std::string what;
 };
+static_assert(!std::is_base_of_v<std::exception, BrokenRule>,
+              "the game's handlers would catch it and show it in a box");
 
 // The rules that hold between any two handler runs of one game. Some of them remember
 // what they have seen (a timer stopped for good, an emptied action bar), so each game

@@ -4,26 +4,11 @@
 #include <sstream>
 
 #include "Invariants.h"
-#include "replay/Dump.h"
-#include "replay/Input.h"
 
 namespace {
 
 using Json = nlohmann::json;
 using Kind = ScriptEvent::Kind;
-
-// Ways out of the game's handlers, as the replay tool has them; neither is a
-// std::exception, which the clock and the window would catch and show.
-struct ScriptFinished {};
-struct GameOver {};
-
-// Every element that has a click of its own, panels' children included.
-void ForEachClickable(const TWinControl& parent, const std::function<void(TControl&)>& visit) {
-  for (TControl* c : parent.Controls()) {
-    if (c->OnClick) visit(*c);
-    if (const auto* inner = dynamic_cast<const TWinControl*>(c)) ForEachClickable(*inner, visit);
-  }
-}
 
 }  // namespace
 
@@ -33,75 +18,51 @@ RandomGame::RandomGame(std::mt19937_64& rng, std::int64_t limit) : rng_(rng), li
   pace_ = kPaces[Uniform(0, static_cast<int>(std::size(kPaces)) - 1)];
   nextDump_ = Uniform(0, 5000);
 
-  platform_.OnBox = [this](const std::string& text, bool isError) { WaitInBox(text, isError); };
-  platform_.OnClose = [this] {
-    if (keepOutput_) output_.push_back({{"t", Now()}, {"event", "ended"}});
-    ended_ = true;
-    throw GameOver{};
+  RunHooks hooks;
+  hooks.AfterHandler = [this](const TForm1& form, const std::string& handler) {
+    if (AfterHandler) AfterHandler(form, handler);
   };
-
-  // The checks run after every handler: wrap each timer's tick and each click.
-  for (TTimer* timer : form_.Timers().Timers()) {
-    TNotifyEvent inner = std::move(timer->OnTimer);
-    timer->OnTimer = [this, inner = std::move(inner),
-                      name = timer->Name() + "Timer"](TObject* sender) {
-      inner(sender);
-      if (AfterHandler) AfterHandler(form_, name);
-    };
-  }
-  ForEachClickable(form_, [this](TControl& c) {
-    TNotifyEvent inner = std::move(c.OnClick);
-    c.OnClick = [this, inner = std::move(inner), name = c.Name() + "Click"](TObject* sender) {
-      inner(sender);
-      if (AfterHandler) AfterHandler(form_, name);
-    };
-  });
+  hooks.OnBox = [this](const std::string& text) {
+    if (OnBox) OnBox(text);
+  };
+  hooks.BeforeStep = [this](TForm1& form, std::int64_t) { Repaint(form); };
+  hooks.NextPass = [this](std::int64_t now, std::int64_t t) -> std::int64_t {
+    if (jerky_) return now + (Chance(0.002) ? Uniform(200, 3000) : Uniform(1, 25));
+    const auto due = runner_->Form().Timers().NextDue();  // the tool's own passes
+    return due ? *due : t - 1;
+  };
+  runner_ = std::make_unique<Runner>(static_cast<EventSource&>(*this), output_, std::move(hooks));
 }
 
 void RandomGame::KeepOutput(bool keep) {
-  keepOutput_ = keep;
+  kept_.keep = keep;
   if (!keep) nextDump_ = limit_;
 }
 
 void RandomGame::JerkyRealTimeClock() {
   jerky_ = true;
-  form_.Timers().SetRealTime(true, Clock::kRealTimeCatchUp);  // as the window runs it
+  runner_->Form().Timers().SetRealTime(true, Clock::kRealTimeCatchUp);  // as the window runs it
 }
 
 void RandomGame::Play() {
-  try {
-    while (Step()) {
-    }
-  } catch (const ScriptFinished&) {
-  } catch (const GameOver&) {
-  }
+  if (runner_->Run() != kRunSucceeded) throw BrokenRule{runner_->Failure()};
+  Repaint(runner_->Form());
 }
 
-bool RandomGame::Step() {
-  const ScriptEvent* ev = Peek();
-  if (!ev) return false;
-  const std::size_t index = next_;
-  while (jerky_ && next_ == index && Now() < ev->t - 1) {
-    const std::int64_t lag = Chance(0.002) ? Uniform(200, 3000) : Uniform(1, 25);
-    form_.Timers().RunUntil(std::min(ev->t - 1, Now() + lag));
-    Repaint();
+const ScriptEvent* RandomGame::Event(std::size_t index, const TForm1& form) {
+  while (index >= events_.size()) {
+    if (lastPlanned_) return nullptr;
+    Plan(form);
   }
-  if (next_ != index) return true;  // a box's loop has handled it
-  form_.Timers().RunBefore(ev->t);
-  if (next_ != index) return true;  // a box's loop has handled it
-  Repaint();
-  ++next_;
-  Handle(events_[index]);
-  Repaint();
-  return true;
+  return &events_[index];
 }
 
-void RandomGame::Repaint() {
+void RandomGame::Repaint(TForm1& form) {
   if (!checkRepaints_) return;
-  form_.Render(screen_, form_.TakeDamage());
+  form.Render(screen_, form.TakeDamage());
   if (++passes_ % 200 != 0) return;
   Frame whole;
-  form_.Render(whole);
+  form.Render(whole);
   if (whole.Pixels == screen_.Pixels) return;
   const auto at = static_cast<int>(
       std::mismatch(whole.Pixels.begin(), whole.Pixels.end(), screen_.Pixels.begin()).first -
@@ -113,37 +74,11 @@ void RandomGame::Repaint() {
   throw BrokenRule{s.str()};
 }
 
-void RandomGame::WaitInBox(const std::string& text, bool isError) {
-  if (keepOutput_)
-    output_.push_back({{"t", Now()}, {"event", isError ? "error" : "message"}, {"text", text}});
-  if (OnBox) OnBox(text);
-  boxes_.push_back(text);
-  const std::size_t depth = boxes_.size();
-  while (boxes_.size() >= depth)
-    if (!Step()) throw ScriptFinished{};
-}
-
-void RandomGame::Handle(const ScriptEvent& ev) {
-  if (ApplyInput(form_, ev)) return;
-  switch (ev.kind) {
-    case Kind::Dismiss:
-      if (!boxes_.empty()) {
-        if (keepOutput_)
-          output_.push_back({{"t", Now()}, {"event", "dismissed"}, {"text", boxes_.back()}});
-        boxes_.pop_back();
-      }
-      break;
-    case Kind::Dump:
-      if (keepOutput_) output_.push_back(Dump());
-      break;
-    default:
-      break;  // a frame is never planned: the soak writes no files
-  }
-}
-
-// The replay tool's own dump, as a plain object: the runner's lines are compared with it.
-Json RandomGame::Dump() const {
-  return Json::parse(DumpState(form_, boxes_).dump());
+std::vector<nlohmann::json> RandomGame::Output() const {
+  std::vector<nlohmann::json> lines;
+  std::istringstream text(kept_.text);
+  for (std::string line; std::getline(text, line);) lines.push_back(Json::parse(line));
+  return lines;
 }
 
 std::string RandomGame::Script() const {
@@ -152,21 +87,13 @@ std::string RandomGame::Script() const {
   return s;
 }
 
-const ScriptEvent* RandomGame::Peek() {
-  while (next_ >= events_.size()) {
-    if (lastPlanned_) return nullptr;
-    Plan();
-  }
-  return &events_[next_];
-}
-
 void RandomGame::Add(Kind kind, std::int64_t t, int x, int y) {
   ScriptEvent ev;
   ev.t = std::max(t, planned_);
   ev.kind = kind;
   ev.x = x;
   ev.y = y;
-  ev.line = static_cast<int>(events_.size()) + 1;
+  ev.line = static_cast<std::int64_t>(events_.size()) + 1;
   planned_ = ev.t;
   events_.push_back(ev);
 }
@@ -187,15 +114,14 @@ bool RandomGame::Chance(double p) {
   return std::bernoulli_distribution(p)(rng_);
 }
 
-RandomGame::Point RandomGame::Around(const TControl* c, int jitter) {
+RandomGame::Point RandomGame::Around(const TForm1& f, const TControl* c, int jitter) {
   const TRect r = c->VisibleClientBounds();
-  if (r.Empty()) return {Uniform(-5, form_.ClientWidth() + 5), Uniform(-5, 150)};
+  if (r.Empty()) return {Uniform(-5, f.ClientWidth() + 5), Uniform(-5, 150)};
   return {Uniform(r.Left - jitter, r.Right - 1 + jitter),
           Uniform(r.Top - jitter, r.Bottom - 1 + jitter)};
 }
 
-RandomGame::Point RandomGame::Target() {
-  const TForm1& f = form_;
+RandomGame::Point RandomGame::Target(const TForm1& f) {
   const bool night = f.Image11->Visible();
   const bool weak = f.Image15->Visible() || f.Image16->Visible();
   const bool hungry = f.Gauge1->Progress() <= 40;
@@ -217,28 +143,28 @@ RandomGame::Point RandomGame::Target() {
     if (p->Visible()) feed = p;
   switch (pick(rng_)) {
     case Feed:
-      return Around(feed, 2);
+      return Around(f, feed, 2);
     case Sleep:
-      return Around(f.Image10, 2);
+      return Around(f, f.Image10, 2);
     case Heal:
-      return Around(f.Image17, 2);
+      return Around(f, f.Image17, 2);
     case Play:
-      return Around(f.Image18, 2);
+      return Around(f, f.Image18, 2);
     case Link:
-      return Around(f.Label4->Visible() ? f.Label4 : f.Label5, 1);
+      return Around(f, f.Label4->Visible() ? f.Label4 : f.Label5, 1);
     case Dog:
-      return Around(f.Image1, 1);
+      return Around(f, f.Image1, 1);
     case Bird:
-      return Around(f.Image19, 0);
+      return Around(f, f.Image19, 0);
     case Sky:
       return {Uniform(0, 168), Uniform(0, 40)};
     default:
-      return {Uniform(-10, form_.ClientWidth() + 10), Uniform(-10, 155)};
+      return {Uniform(-10, f.ClientWidth() + 10), Uniform(-10, 155)};
   }
 }
 
-void RandomGame::Plan() {
-  const bool boxOpen = !boxes_.empty();
+void RandomGame::Plan(const TForm1& form) {
+  const bool boxOpen = form.Modal();
   const std::int64_t t = planned_ + Pause(boxOpen ? 4000 : pace_);
   if (nextDump_ <= t && nextDump_ < limit_) {
     Add(Kind::Dump, nextDump_);
@@ -255,23 +181,23 @@ void RandomGame::Plan() {
     return;
   }
 
-  const bool over = form_.Image21->Visible() || form_.Image22->Visible();
+  const bool over = form.Image21->Visible() || form.Image22->Visible();
   enum { Click, Split, Double, Move, Resize, Dismiss, Close };
   std::discrete_distribution<int> pick({50.0, 8.0, 6.0, 10.0, 0.5, 1.0, over ? 2.0 : 0.02});
   switch (pick(rng_)) {
     case Click: {
-      const Point p = Target();
+      const Point p = Target(form);
       Add(Kind::Click, t, p.x, p.y);
       break;
     }
     case Split: {
       // Down on one place, maybe a wander, up on the same place or another.
-      const Point p = Target();
+      const Point p = Target(form);
       Add(Kind::Press, t, p.x, p.y);
       std::int64_t at = t + (Chance(0.2) ? 0 : Pause(300));
-      Point q = Chance(0.6) ? p : Target();
+      Point q = Chance(0.6) ? p : Target(form);
       if (Chance(0.4)) {
-        const Point m = Target();
+        const Point m = Target(form);
         Add(Kind::Move, at, m.x, m.y);
         at += Pause(200);
       }
@@ -280,13 +206,13 @@ void RandomGame::Plan() {
     }
     case Double: {
       // Inside or just outside the double-click's time and distance.
-      const Point p = Target();
+      const Point p = Target(form);
       Add(Kind::Click, t, p.x, p.y);
       Add(Kind::Click, t + Uniform(0, 560), p.x + Uniform(-3, 3), p.y + Uniform(-3, 3));
       break;
     }
     case Move: {
-      const Point p = Target();
+      const Point p = Target(form);
       Add(Kind::Move, t, p.x, p.y);
       break;
     }

@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <streambuf>
 #include <string>
 #include <vector>
 
-#include "app/HeadlessPlatform.h"
 #include "app/TForm1.h"
+#include "replay/Replay.h"
 #include "replay/Script.h"
 #include "pixels/Frame.h"
 
@@ -17,12 +19,27 @@
 // buttons, the links, the dog, the bird and the sky, presses and releases apart,
 // double-clicks, moves, resizes, dismissals of the boxes and now and then the exit.
 //
-// The game runs by gavchik-replay's rules, so that the events it made can be written
-// out as a script and played again by the replay tool: events at a millisecond come
-// before the ticks due then, while a box is open its nested loop takes the events that
-// follow until a dismiss closes it, and the program's end ends the game. Along the way
-// it prints, as JSON values, what gavchik-replay prints for that script.
-class RandomGame {
+// The player is an event source of gavchik-replay's own runner, which plays the game by
+// the tool's rules, so the events it made can be written out as a script and played
+// again by the replay tool; Output() is what the tool prints for that script.
+// The runner's output, kept as text or let go.
+class KeptOutput : public std::streambuf {
+ public:
+  std::string text;
+  bool keep = true;
+
+ protected:
+  int overflow(int c) override {
+    if (keep && c != traits_type::eof()) text += static_cast<char>(c);
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    if (keep) text.append(s, static_cast<std::size_t>(n));
+    return n;
+  }
+};
+
+class RandomGame : private EventSource {
  public:
   // `rng` drives the player; the game stops at the program's end or at `limit` ms.
   RandomGame(std::mt19937_64& rng, std::int64_t limit);
@@ -30,7 +47,7 @@ class RandomGame {
   RandomGame& operator=(const RandomGame&) = delete;
 
   // Runs after every handler of the game (every timer's tick and every click), with
-  // the handler's name; may throw to stop the game.
+  // the handler's name; may throw to stop the game, a type that is no std::exception.
   std::function<void(const TForm1&, const std::string& handler)> AfterHandler;
   // Runs when a box opens, before the game goes on behind it.
   std::function<void(const std::string& text)> OnBox;
@@ -50,56 +67,44 @@ class RandomGame {
   // Plays to the end. What AfterHandler or OnBox throw comes out here.
   void Play();
 
-  const TForm1& Form() const { return form_; }
-  std::int64_t Now() const { return form_.Timers().Now(); }
-  bool ProgramEnded() const { return ended_; }
+  const TForm1& Form() const { return runner_->Form(); }
+  std::int64_t Now() const { return runner_->Now(); }
+  bool ProgramEnded() const { return runner_->ProgramEnded(); }
   // The events so far as a gavchik-replay script, one line each.
   std::string Script() const;
   // What gavchik-replay prints for Script(), one value a line.
-  const std::vector<nlohmann::json>& Output() const { return output_; }
-  // The state as gavchik-replay's dump shows it.
-  nlohmann::json Dump() const;
+  std::vector<nlohmann::json> Output() const;
 
  private:
   struct Point {
     int x, y;
   };
 
-  // The runner's loop: brings the clock up to the next event and handles it, unless a
-  // box opened on the way has taken it. False once the events have run out.
-  bool Step();
-  void WaitInBox(const std::string& text, bool isError);
-  void Handle(const ScriptEvent& ev);
-  void Repaint();
+  const ScriptEvent* Event(std::size_t index, const TForm1& form) override;
+  void Repaint(TForm1& form);
 
-  // The next event, planned from what the player sees now; nullptr after the last.
-  const ScriptEvent* Peek();
-  void Plan();
+  void Plan(const TForm1& form);
   void Add(ScriptEvent::Kind kind, std::int64_t t, int x = 0, int y = 0);
   std::int64_t Pause(double meanMs);
-  Point Target();
-  Point Around(const TControl* c, int jitter);
+  Point Target(const TForm1& f);
+  Point Around(const TForm1& f, const TControl* c, int jitter);
   int Uniform(int low, int high);
   bool Chance(double p);
 
   std::mt19937_64& rng_;
   std::int64_t limit_;
-  HeadlessPlatform platform_;
-  TForm1 form_{platform_};
 
   std::deque<ScriptEvent> events_;  // planned so far; deque: references stay valid
-  std::size_t next_ = 0;
-  std::int64_t planned_ = 0;  // the time of the last planned event
+  std::int64_t planned_ = 0;        // the time of the last planned event
   std::int64_t nextDump_ = 0;
   bool lastPlanned_ = false;
   double pace_;  // the player's mean pause between actions, ms
 
-  std::vector<std::string> boxes_;  // open, lowest first
-  std::vector<nlohmann::json> output_;
-  bool ended_ = false;
-  bool keepOutput_ = true;
   bool jerky_ = false;
   bool checkRepaints_ = false;
   Frame screen_;
   std::int64_t passes_ = 0;
+  KeptOutput kept_;
+  std::ostream output_{&kept_};
+  std::unique_ptr<Runner> runner_;
 };
