@@ -119,13 +119,13 @@ std::string QuoteForMessage(std::string_view word, std::size_t longest) {
   return quoted;
 }
 
-std::vector<ScriptEvent> ParseScript(std::string_view text) {
+std::vector<ScriptEvent> ParseScript(std::string_view text, std::int64_t firstLine) {
   std::vector<ScriptEvent> events;
   std::optional<std::int64_t> previous;
-  std::int64_t lineNumber = 0;  // a long enough text has more lines than an int counts
+  std::int64_t lineNumber = firstLine - 1;  // a long text has more lines than an int counts
   std::size_t pos = 0;
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.starts_with(kByteOrderMark))
+  if (firstLine == 1 && text.starts_with(kByteOrderMark))
     Fail(1, "the script starts with a byte-order mark; save it as UTF-8 without one");
   while (pos < text.size()) {
     std::size_t end = text.find('\n', pos);

@@ -46,8 +46,8 @@ inline constexpr std::size_t kMaxEventWords = 4;
 // Reads and checks the whole script: one event a line, blank lines and lines whose
 // first non-blank character is '#' skipped, words separated by spaces or tabs, CRLF
 // line ends accepted. Throws ScriptError for the first bad line. Never crashes on any
-// input.
-std::vector<ScriptEvent> ParseScript(std::string_view text);
+// input. `firstLine` numbers the text's first line, for a script read in parts.
+std::vector<ScriptEvent> ParseScript(std::string_view text, std::int64_t firstLine = 1);
 
 // One event as a script line, without its line end: what ParseScript reads back.
 std::string FormatScriptLine(const ScriptEvent& ev);

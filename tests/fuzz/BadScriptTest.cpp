@@ -44,11 +44,13 @@ TEST(ScriptCorpus, everySeedKeepsTheScriptProperties) {
 }
 
 // Small edits, as a fuzzer makes them: a byte changed, dropped or doubled, a word of the
-// language dropped in, two lines swapped.
+// language or a troublesome byte dropped in, two lines swapped.
 std::string Mutate(std::string text, std::mt19937& random) {
-  static const std::vector<std::string> words = {"press", "click", "dump", "frame",       "resize",
-                                                 "close", " ",     "\t",   "\n",          "\r\n",
-                                                 "#",     "-",     "0",    "99999999999", "x.png"};
+  static const std::vector<std::string> words = {
+      "press", "release", "click", "move", "dismiss", "dump", "frame", "resize", "close",
+      " ", "\t", "\n", "\r\n", "\r", "#", "-", "+", "0", "-0", "86400000", "86400001",
+      "100000", "-100001", "99999999999999999999999", "x.png", ".png", std::string(1, '\0'),
+      "\xff", "\xEF\xBB\xBF"};
   auto at = [&](std::size_t size) {
     return std::uniform_int_distribution<std::size_t>(0, size)(random);
   };
@@ -83,6 +85,7 @@ std::string Mutate(std::string text, std::mt19937& random) {
   return text;
 }
 
+// The one random test of the reader (the fuzzer's, with clang, goes further).
 TEST(ScriptCorpus, mutatedSeedsKeepTheScriptProperties) {
   std::mt19937 random(20240611);
   int bad = 0;

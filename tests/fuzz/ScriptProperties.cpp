@@ -17,9 +17,9 @@ namespace {
 constexpr std::int64_t kShortScript = 10000;
 
 // The offset where line `n` (1-based) starts, or text.size() past the last line.
-std::size_t LineStart(std::string_view text, int n) {
+std::size_t LineStart(std::string_view text, std::int64_t n) {
   std::size_t pos = 0;
-  for (int line = 1; line < n && pos < text.size(); ++line) {
+  for (std::int64_t line = 1; line < n && pos < text.size(); ++line) {
     const std::size_t end = text.find('\n', pos);
     pos = end == std::string_view::npos ? text.size() : end + 1;
   }
@@ -27,7 +27,7 @@ std::size_t LineStart(std::string_view text, int n) {
 }
 
 // The message's line number, or 0 when it is not of the form "line N: text".
-int MessageLine(const std::string& message) {
+std::int64_t MessageLine(const std::string& message) {
   constexpr std::string_view kPrefix = "line ";
   if (!message.starts_with(kPrefix)) return 0;
   std::size_t i = kPrefix.size();
@@ -37,11 +37,11 @@ int MessageLine(const std::string& message) {
   if (i == kPrefix.size() || message[kPrefix.size()] == '0') return 0;
   if (message.compare(i, 2, ": ") != 0 || i + 2 >= message.size()) return 0;
   if (message.find_first_of("\r\n", i) != std::string::npos) return 0;
-  return static_cast<int>(n);
+  return n;
 }
 
 std::string CheckBadScript(std::string_view text, const std::string& message) {
-  const int n = MessageLine(message);
+  const std::int64_t n = MessageLine(message);
   if (n == 0) return "the message is not one line \"line N: ...\": " + message;
   if (n > LineCount(text)) return "the message names a line past the end: " + message;
 
@@ -70,8 +70,8 @@ std::string CheckBadScript(std::string_view text, const std::string& message) {
 std::string CheckGoodScript(std::string_view text, const std::vector<ScriptEvent>& events,
                             bool runShort) {
   using Kind = ScriptEvent::Kind;
-  const int lines = LineCount(text);
-  int line = 0;
+  const std::int64_t lines = LineCount(text);
+  std::int64_t line = 0;
   std::int64_t t = 0;
   int dumps = 0;
   bool frames = false;
@@ -117,9 +117,9 @@ std::string CheckGoodScript(std::string_view text, const std::vector<ScriptEvent
 
 }  // namespace
 
-int LineCount(std::string_view text) {
+std::int64_t LineCount(std::string_view text) {
   const auto breaks = std::count(text.begin(), text.end(), '\n');
-  return static_cast<int>(breaks) + (!text.empty() && text.back() != '\n' ? 1 : 0);
+  return static_cast<std::int64_t>(breaks) + (!text.empty() && text.back() != '\n' ? 1 : 0);
 }
 
 std::string CheckScriptProperties(std::string_view text, bool runShort) {

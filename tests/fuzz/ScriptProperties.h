@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,4 +16,4 @@
 std::string CheckScriptProperties(std::string_view text, bool runShort);
 
 // How many lines the reader sees in the text.
-int LineCount(std::string_view text);
+std::int64_t LineCount(std::string_view text);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "ReplaySupport.h"
+#include "pixels/Words.h"
 #include "replay/Script.h"
 
 namespace {
@@ -142,50 +142,80 @@ TEST(ScriptReader, aBadLineLateInTheScriptStopsEventsBeforeItFromRunning) {
   EXPECT_FALSE(std::filesystem::exists(frame));
 }
 
-// The reader will face arbitrary bytes: it must either read a script or give one line.
-TEST(ScriptReader, randomInputEitherReadsOrGivesOneLineMessage) {
-  const std::vector<std::string> pieces = {"0",
-                                           "1",
-                                           "10",
-                                           "-",
-                                           "+",
-                                           " ",
-                                           "\t",
-                                           "\n",
-                                           "\r",
-                                           "#",
-                                           std::string(1, '\0'),
-                                           "\xff",
-                                           "press",
-                                           "click",
-                                           "release",
-                                           "move",
-                                           "dismiss",
-                                           "dump",
-                                           "frame",
-                                           "resize",
-                                           "close",
-                                           ".png",
-                                           "x.png",
-                                           "99999999999999999999999",
-                                           "86400000",
-                                           "100000",
-                                           "-100001"};
-  std::mt19937 random(12345);
-  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
-  std::uniform_int_distribution<int> length(0, 24);
-  for (int i = 0; i < 3000; ++i) {
-    std::string text;
-    for (int n = length(random); n > 0; --n) text += pieces[pick(random)];
-    try {
-      const auto events = ParseScript(text);
-      for (std::size_t k = 1; k < events.size(); ++k) ASSERT_LE(events[k - 1].t, events[k].t);
-    } catch (const ScriptError& e) {
-      const std::string message = e.what();
-      ASSERT_TRUE(message.starts_with("line ")) << message;
-      ASSERT_EQ(message.find_first_of("\n\r"), std::string::npos) << message;
-    }
+// Each limit of the grammar, just inside and just outside.
+struct Boundary {
+  const char* name;
+  std::string inside;   // reads
+  std::string outside;  // is refused with this message
+  std::string says;
+};
+
+void PrintTo(const Boundary& b, std::ostream* out) {
+  *out << b.name;
+}
+
+class ScriptLimits : public ::testing::TestWithParam<Boundary> {};
+
+TEST_P(ScriptLimits, eachLimitHoldsExactlyAtItsBoundary) {
+  const Boundary& b = GetParam();
+  EXPECT_NO_THROW(ParseScript(b.inside)) << b.inside;
+  try {
+    ParseScript(b.outside);
+    ADD_FAILURE() << "read: " << b.outside;
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(std::string(e.what()), b.says);
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptLimits,
+    ::testing::Values(
+        Boundary{"latestTime", "86400000 dump", "86400001 dump",
+                 "line 1: time 86400001 is out of range (0 to 86400000)"},
+        Boundary{"earliestTime", "0 dump", "-0 dump",
+                 R"(line 1: time "-0" is not a whole number of milliseconds)"},
+        Boundary{"mostX", "0 press 100000 0", "0 press 100001 0",
+                 "line 1: X 100001 is out of range (-100000 to 100000)"},
+        Boundary{"leastX", "0 move -100000 0", "0 move -100001 0",
+                 "line 1: X -100001 is out of range (-100000 to 100000)"},
+        Boundary{"mostY", "0 click 0 100000", "0 click 0 100001",
+                 "line 1: Y 100001 is out of range (-100000 to 100000)"},
+        Boundary{"leastY", "0 release 0 -100000", "0 release 0 -100001",
+                 "line 1: Y -100001 is out of range (-100000 to 100000)"},
+        Boundary{"widest", "0 resize 100000", "0 resize 100001",
+                 "line 1: W 100001 is out of range (0 to 100000)"},
+        Boundary{"narrowest", "0 resize 0", "0 resize -0",
+                 R"(line 1: W "-0" is not a whole number)"},
+        Boundary{"tabIsABlank", "0\tdump", "0\vdump",
+                 R"(line 1: time "0?dump" is not a whole number of milliseconds)"},
+        Boundary{"spaceIsABlank", "0 dump", "0\xC2\xA0" "dump",
+                 R"(line 1: time "0??dump" is not a whole number of milliseconds)"},
+        Boundary{"crlfEndsALine", "0 dump\r\n1 dump", "0 dump\r1 dump",
+                 R"(line 1: unknown event "dump?1")"},
+        Boundary{"noByteOrderMark", "0 dump", "\xEF\xBB\xBF" "0 dump",
+                 "line 1: the script starts with a byte-order mark; save it as UTF-8 "
+                 "without one"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Lines are counted past what an int holds: the message names the right line.
+TEST(ScriptReader, countsLinesPastTwoToTheThirtyFirst) {
+  constexpr std::int64_t kFirst = std::int64_t{1} << 31;
+  try {
+    ParseScript("\n\n0 jump", kFirst);
+    FAIL() << "read";
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(std::string(e.what()), "line 2147483650: unknown event \"jump\"");
+  }
+  EXPECT_EQ(ParseScript("\n0 dump", kFirst).front().line, kFirst + 1);
+}
+
+// A line of a million words is split no further than the longest event's words.
+TEST(ScriptReader, splitsNoMoreWordsThanAnEventHas) {
+  std::string line = "0 click 1 2";
+  for (int i = 0; i < 1000000; ++i) line += " x";
+  EXPECT_EQ(SplitWords(line, kMaxEventWords).size(), kMaxEventWords + 1);
+  EXPECT_EQ(SplitWords(" \t0\t click  1 2 ", kMaxEventWords),
+            (std::vector<std::string_view>{"0", "click", "1", "2"}));
 }
 
 }  // namespace
