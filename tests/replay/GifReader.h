@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "scene/Frame.h"
+#include "pixels/Frame.h"
 
 // An animated GIF read back with giflib; At() composes the frames as a viewer shows them.
 struct DecodedGif {

@@ -64,14 +64,14 @@ TEST(ReplayFrame, writesTheClientAreaAsDrawnAtItsCurrentWidth) {
   EXPECT_EQ(widened.Height, 144);
 }
 
-TEST(ReplayFrame, aFrameThatCannotBeWrittenStopsTheRunWithExitTwo) {
+TEST(ReplayFrame, aFrameThatCannotBeWrittenStopsTheRunWithExitOne) {
   TempDir dir;
   const auto missing = dir.Path() / "no-such-folder" / "x.png";
   const ReplayRun run = Replay("0 dump\n5 frame " + missing.string() + "\n6 dump\n");
-  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.code, 1);
   EXPECT_EQ(run.lines.size(), 1u);
-  EXPECT_EQ(run.err, "line 2: cannot write the frame \"" + missing.string() +
-                         "\": No such file or directory\n");
+  EXPECT_EQ(run.err, "line 2: cannot write the frame " + QuoteForMessage(missing.string()) +
+                         ": No such file or directory\n");
 }
 
 TEST(ReplayFrame, framesAreWrittenWhileABoxIsOpen) {
