@@ -3,11 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "assets/Embedded.h"
 #include "assets/Picture.h"
 #include "pixels/WholeFile.h"
 
 void ExportPictures(const std::filesystem::path& dir) {
-  for (int n = 1; n <= 22; ++n) {
+  for (int n = 1; n <= embedded::kPictureCount; ++n) {
     const auto bytes = EmbeddedPicture(n);
     WriteWholeFile(dir / ("Image" + std::to_string(n) + ".jpg"),
                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

@@ -25,5 +25,6 @@ class TPicture {
   std::shared_ptr<Frame> mutable bitmap_;
 };
 
-// The JPEG of picture element ImageN (n from 1 to 22), embedded at build time.
+// The JPEG of picture element ImageN (n from 1 to embedded::kPictureCount), embedded at
+// build time.
 std::span<const std::uint8_t> EmbeddedPicture(int n);

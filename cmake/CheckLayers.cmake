@@ -25,7 +25,7 @@ set(owners
 set(game_headers "^(app/TForm1|world/|care/|stats/)")
 set(allowed_pixels   "^pixels/")
 set(allowed_assets   "^pixels/" "^assets/[^/]+$")
-set(allowed_art      "^pixels/" "^assets/JpegGuard" "^assets/tool/")
+set(allowed_art      "^pixels/" "^assets/JpegGuard" "^assets/Embedded\\.h" "^assets/tool/")
 set(allowed_scene    "^pixels/" "^assets/[^/]+$" "^scene/")
 set(allowed_headless "^pixels/" "^assets/[^/]+$" "^scene/" "^app/HeadlessPlatform")
 set(allowed_game     "^pixels/" "^assets/[^/]+$" "^scene/" "${game_headers}")

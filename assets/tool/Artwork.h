@@ -3,13 +3,14 @@
 #include <array>
 #include <filesystem>
 
+#include "assets/Embedded.h"
 #include "assets/tool/Drawing.h"
 
 // The 22 pictures and the icon, drawn from the files of assets/art. Pictures that show
 // the same thing differently (mirrored, at night, cut out, reduced) are made from one
 // drawing here rather than drawn twice.
 struct Artwork {
-  std::array<Drawing, 22> Pictures;  // Pictures[n - 1] is ImageN
+  std::array<Drawing, embedded::kPictureCount> Pictures;  // Pictures[n - 1] is ImageN
   Drawing Icon;
 
   const Drawing& Picture(int n) const { return Pictures.at(static_cast<std::size_t>(n - 1)); }

@@ -18,7 +18,7 @@ void Numbers(std::string& out, const std::vector<T>& values, const char* format,
 
 }  // namespace
 
-std::string EmbedSource(const std::array<std::vector<std::uint8_t>, 22>& jpegs,
+std::string EmbedSource(const std::array<std::vector<std::uint8_t>, embedded::kPictureCount>& jpegs,
                         const Drawing& icon) {
   if (icon.Width != 32 || icon.Height != 32) throw std::runtime_error("the icon is 32 x 32");
   std::string out =
@@ -31,7 +31,7 @@ std::string EmbedSource(const std::array<std::vector<std::uint8_t>, 22>& jpegs,
     out += "};\n";
   }
   out += "}  // namespace\n\nnamespace embedded {\n\n";
-  out += "const std::array<std::span<const std::uint8_t>, 22> kPictures = {{\n";
+  out += "const std::array<std::span<const std::uint8_t>, kPictureCount> kPictures = {{\n";
   for (std::size_t i = 0; i < jpegs.size(); ++i)
     out += "    kImage" + std::to_string(i + 1) + ",\n";
   out += "}};\n\nconst std::array<std::uint32_t, kIconSize * kIconSize> kMainIcon = {{";

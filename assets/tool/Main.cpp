@@ -21,15 +21,15 @@ int main(int argc, char** argv) {
   }
   try {
     const Artwork art = DrawArtwork(argv[1]);
-    std::array<std::vector<std::uint8_t>, 22> jpegs;
-    for (int n = 1; n <= 22; ++n)
+    std::array<std::vector<std::uint8_t>, embedded::kPictureCount> jpegs;
+    for (int n = 1; n <= embedded::kPictureCount; ++n)
       jpegs[static_cast<std::size_t>(n - 1)] = EncodeJfif(art.Picture(n));
     const std::string source = EmbedSource(jpegs, art.Icon);
     WriteWholeFile(argv[2], source);
     if (argc == 4) {
       const std::filesystem::path dir = argv[3];
       std::filesystem::create_directories(dir);
-      for (int n = 1; n <= 22; ++n) {
+      for (int n = 1; n <= embedded::kPictureCount; ++n) {
         const auto& jpeg = jpegs[static_cast<std::size_t>(n - 1)];
         WriteWholeFile(dir / ("Image" + std::to_string(n) + ".jpg"),
                        std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()));
