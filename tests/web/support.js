@@ -162,38 +162,45 @@ function randomScript(seed, minutes = 6) {
     () => [within(8, 40), within(112, 136)], // feed
     () => [within(48, 80), within(112, 136)], // sleep
     () => [within(88, 120), within(112, 136)], // heal
+    () => [within(88, 120), within(112, 136)], // heal, often: a weak dog lasts longer
+    () => [within(88, 120), within(112, 136)],
     () => [within(128, 160), within(112, 136)], // play
     () => [within(64, 167), within(8, 20)], // the statistics links
     () => [within(60, 120), within(60, 100)], // where the dog walks
     () => [within(0, 168), within(0, 60)], // the sky and the bird
     () => [within(-5, 260), within(-5, 150)], // anywhere, off the window too
   ];
-  const lines = [`# seed ${seed}`];
+  const events = [];
+  const at = (t, line) => events.push([t, events.length, `${t} ${line}`]);
   const end = minutes * 60 * 1000;
-  let nextDump = 0;
+  for (let t = 0; t <= end; t += 5000) at(t, 'dump');
   for (let t = 0; t < end; t += within(0, 2500)) {
-    while (nextDump <= t) {
-      lines.push(`${nextDump} dump`);
-      nextDump += 5000;
-    }
     const [x, y] = pick(places)();
     const r = random();
-    if (r < 0.45) lines.push(`${t} click ${x} ${y}`);
-    else if (r < 0.65) lines.push(`${t} move ${x} ${y}`);
-    else if (r < 0.75) {
-      lines.push(`${t} press ${x} ${y}`);
+    if (r < 0.45) {
+      at(t, `click ${x} ${y}`);
+    } else if (r < 0.65) {
+      at(t, `move ${x} ${y}`);
+    } else if (r < 0.75) {
+      at(t, `press ${x} ${y}`);
       const [x2, y2] = random() < 0.7 ? [x, y] : pick(places)();
-      lines.push(`${t + within(0, 300)} release ${x2} ${y2}`);
-      t += 300;
+      t += within(0, 300);
+      at(t, `release ${x2} ${y2}`);
     } else if (r < 0.8) {
-      lines.push(`${t} click ${x} ${y}`, `${t + within(1, 400)} click ${x + within(-2, 2)} ${y}`);
-      t += 400;
-    } else if (r < 0.95) lines.push(`${t} dismiss`);
-    else if (r < 0.98) lines.push(`${t} resize ${within(120, 300)}`);
-    else lines.push(`${t} dump`);
+      at(t, `click ${x} ${y}`);
+      t += within(1, 400);
+      at(t, `click ${x + within(-2, 2)} ${y}`);
+    } else if (r < 0.95) {
+      at(t, 'dismiss');
+    } else if (r < 0.98) {
+      at(t, `resize ${within(120, 300)}`);
+    } else {
+      at(t, 'dump');
+    }
   }
-  lines.push(`${end} dump`);
-  return `${lines.join('\n')}\n`;
+  // Times never go back; lines of one millisecond keep their order.
+  events.sort((a, b) => a[0] - b[0] || a[1] - b[1]);
+  return `# seed ${seed}\n${events.map((e) => e[2]).join('\n')}\n`;
 }
 
 function scenarioFiles() {

@@ -267,8 +267,12 @@
     // The live game's state, as a replay `dump` line prints it (null once it has ended).
     state() {
       if (!game || ended) return null;
-      const at = game._gavchik_live_state();
-      return JSON.parse(game.UTF8ToString(at));
+      const text = game.UTF8ToString(game._gavchik_live_state());
+      return text ? JSON.parse(text) : null;
+    },
+    // The live game's clock: the millisecond its last pass ran to (-1: no live game).
+    time() {
+      return game && !ended ? game._gavchik_live_time() : -1;
     },
     // Stops the live game's passes (its clock with them) until resume(), and tells at
     // which millisecond the picture on the canvas stands.

@@ -109,7 +109,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gavchik_picture(int n, int* size) {
   bytes.clear();
   size[0] = size[1] = 0;
   try {
-    const Frame& frame = TPicture(EmbeddedPicture(n)).Bitmap();
+    const TPicture picture(EmbeddedPicture(n));
+    const Frame& frame = picture.Bitmap();
     for (const TColor c : frame.Pixels) {
       bytes.push_back(static_cast<std::uint8_t>(c >> 16));
       bytes.push_back(static_cast<std::uint8_t>(c >> 8));
