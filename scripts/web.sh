@@ -48,7 +48,7 @@ fi
 cmake --build "$native" -j"$jobs" --target gavchik-web-pictures gavchik-replay >/dev/null
 
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
-  -DGAVCHIK_NATIVE_BUILD="$(cd "$native" && pwd)" -DWERROR=ON "${launcher[@]}" >/dev/null
+  -DGAVCHIK_NATIVE_BUILD="$(cd "$native" && pwd)" -DGAVCHIK_WERROR=ON "${launcher[@]}" >/dev/null
 cmake --build build-web -j"$jobs" >/dev/null
 echo "The page: build-web/site/"
 

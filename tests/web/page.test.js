@@ -201,7 +201,7 @@ test('a loss box opens as a modal dialog while the game ticks behind it, and OK 
 
   await (await dialog.$('.ok')).click();
   await until('the box to close', async () => !(await page.$('dialog[open]')));
-  assert.deepEqual((await state(page)).boxes, []);
+  await until('the game to hear of it', async () => (await state(page)).boxes.length === 0, 1000);
   assert.deepEqual(errors, []);
   await page.close();
 });
@@ -219,7 +219,7 @@ test('the run-away message shows on two lines and Enter answers it', async () =>
   assert.ok(text.height >= 1.5 * text.line, 'two lines high');
   await page.keyboard.press('Enter');
   await until('the box to close', async () => !(await page.$('dialog[open]')));
-  assert.deepEqual((await state(page)).boxes, []);
+  await until('the game to hear of it', async () => (await state(page)).boxes.length === 0, 1000);
   assert.deepEqual(errors, []);
   await page.close();
 });

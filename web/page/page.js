@@ -86,6 +86,8 @@
       dialog.addEventListener('close', () => {
         boxes.delete(id);
         dialog.remove();
+        // The caller waiting in the box carries on now, not a frame later.
+        pass();
       });
       closeMenu();
       document.body.append(dialog);
