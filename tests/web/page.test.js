@@ -82,39 +82,57 @@ test('the page opens with its caption, menu and first frame, and no console erro
   await page.close();
 });
 
-test('the day scene shows pixel for pixel what gavchik-replay draws at the same millisecond', async () => {
-  const { page, errors } = await support.open(browser, server.url);
-  await sleep(1500);
-  const t = await page.evaluate(() => window.gavchik.hold());
-  const shown = await state(page);
-  const scale = await page.evaluate(() => window.gavchik.scale());
-  const shot = support.decodePng(await (await page.$('#scene')).screenshot());
-  await page.evaluate(() => window.gavchik.resume());
-
-  // Input at t + 1 comes after the ticks due at t: the same state.
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gavchik-frame-'));
-  const framePath = path.join(dir, 'frame.png');
-  const desktop = support.runNative(`${t + 1} dump\n${t + 1} frame ${framePath}\n`);
-  assert.equal(desktop.status, 0, desktop.stderr);
-  const dumped = JSON.parse(desktop.stdout);
-  assert.deepEqual({ ...shown, t: 0 }, { ...dumped, t: 0 }, 'the page stands where the desktop stands');
-  assert.ok(shown.elements.Image2.visible, 'by day');
-  const frame = support.decodePng(fs.readFileSync(framePath));
-  fs.rmSync(dir, { recursive: true });
-
+// How many screenshot pixels differ from the game pixel whose block they lie in.
+function blocksDiffer(shot, frame, scale) {
   assert.deepEqual([shot.width, shot.height], [frame.width * scale, frame.height * scale]);
+  const rgb = Buffer.from(frame.rgb);
   let wrong = 0;
   let first = '';
   for (let y = 0; y < shot.height; ++y) {
     for (let x = 0; x < shot.width; ++x) {
       const s = (y * shot.width + x) * 3;
       const f = (Math.floor(y / scale) * frame.width + Math.floor(x / scale)) * 3;
-      if (shot.rgb.compare(frame.rgb, f, f + 3, s, s + 3) !== 0) {
-        if (!wrong++) first = `first at ${x},${y}`;
-      }
+      if (shot.rgb.compare(rgb, f, f + 3, s, s + 3) !== 0 && !wrong++) first = ` (first at ${x},${y})`;
     }
   }
-  assert.equal(wrong, 0, `pixels that differ from the desktop's frame (${first})`);
+  return wrong ? `${wrong} pixels differ${first}` : '';
+}
+
+const canvasShot = async (page) => support.decodePng(await (await page.$('#scene')).screenshot());
+
+test('the day scene shows pixel for pixel what gavchik-replay draws at the same millisecond', async () => {
+  // Held at its first frame: a stalled machine cannot make the page skip a tick.
+  const { page, errors } = await support.open(browser, `${server.url}index.html?hold`);
+  const t = await page.evaluate(() => window.gavchik.hold());
+  const shown = await state(page);
+  const scale = await page.evaluate(() => window.gavchik.scale());
+  const shot = await canvasShot(page);
+
+  // Input at t + 1 comes after the ticks due at t: the same state.
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gavchik-frame-'));
+  const framePath = path.join(dir, 'frame.png');
+  const desktop = support.runNative(`${t + 1} dump\n${t + 1} frame ${framePath}\n`);
+  assert.equal(desktop.status, 0, desktop.stderr);
+  assert.deepEqual({ ...shown, t: 0 }, { ...JSON.parse(desktop.stdout), t: 0 }, 'the same state');
+  assert.ok(shown.elements.Image2.visible, 'by day');
+  const frame = support.decodePng(fs.readFileSync(framePath));
+  fs.rmSync(dir, { recursive: true });
+  assert.equal(blocksDiffer(shot, frame, scale), '');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the canvas, drawn piece by piece as the game goes on, equals the whole frame drawn afresh', async () => {
+  const { page, errors } = await support.open(browser, server.url);
+  await sleep(2500);
+  await page.evaluate(() => window.gavchik.hold());
+  const { elements } = await state(page);
+  assert.ok(elements.Image1.visible || elements.Image4.visible, 'the dog walks');
+  const scale = await page.evaluate(() => window.gavchik.scale());
+  const shot = await canvasShot(page);
+  const frame = await page.evaluate(() => window.gavchik.frame());
+  assert.equal(blocksDiffer(shot, frame, scale), '');
+  await page.evaluate(() => window.gavchik.resume());
 
   // The picture of the page for the README, at the scale a small window gives.
   if (process.env.GAVCHIK_SCREENSHOTS) {

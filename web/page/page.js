@@ -13,7 +13,10 @@
   const kHiddenPeriod = 20;
   const cursors = ['default', 'crosshair', 'pointer'];
 
-  const replayOnly = new URLSearchParams(location.search).has('replay');
+  const options = new URLSearchParams(location.search);
+  // ?replay: no live game, only the replay hook. ?hold: the live game shows its first
+  // frame and waits for gavchik.resume() (tests compare that frame).
+  const replayOnly = options.has('replay');
   const windowEl = document.getElementById('window');
   const canvas = document.getElementById('scene');
   const context = canvas.getContext('2d', { alpha: false });
@@ -27,7 +30,7 @@
   let clientWidth = canvas.width;
   let clientHeight = canvas.height;
   let wake = null; // resumes a box's nested loop at the next frame
-  let held = false;
+  let held = options.has('hold');
   let ended = false;
   let drawn = false;
   let boxCount = 0;
@@ -288,17 +291,25 @@
     scale() {
       return scale;
     },
+    // The live game's client area drawn afresh: its size and RGB bytes, row by row.
+    frame() {
+      return image((size) => game._gavchik_live_frame(size));
+    },
     // Picture element ImageN as the page draws it: its size and RGB bytes, row by row.
     picture(n) {
-      const size = game._malloc(8);
-      try {
-        const at = game._gavchik_picture(n, size);
-        const width = game.HEAP32[size >> 2];
-        const height = game.HEAP32[(size >> 2) + 1];
-        return { width, height, rgb: Array.from(game.HEAPU8.subarray(at, at + width * height * 3)) };
-      } finally {
-        game._free(size);
-      }
+      return image((size) => game._gavchik_picture(n, size));
     },
   };
+
+  function image(make) {
+    const size = game._malloc(8);
+    try {
+      const at = make(size);
+      const width = game.HEAP32[size >> 2];
+      const height = game.HEAP32[(size >> 2) + 1];
+      return { width, height, rgb: Array.from(game.HEAPU8.subarray(at, at + width * height * 3)) };
+    } finally {
+      game._free(size);
+    }
+  }
 })();

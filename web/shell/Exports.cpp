@@ -77,6 +77,25 @@ EMSCRIPTEN_KEEPALIVE const char* gavchik_live_state() {
   return result.c_str();
 }
 
+// The live game's client area drawn afresh from its state, RGB bytes row by row; its
+// size in `size`. The canvas, kept up to date piece by piece, must show the same.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* gavchik_live_frame(int* size) {
+  bytes.clear();
+  size[0] = size[1] = 0;
+  if (PageShell* shell = Live()) {
+    Frame frame;
+    shell->Form().Render(frame);
+    for (const TColor c : frame.Pixels) {
+      bytes.push_back(static_cast<std::uint8_t>(c >> 16));
+      bytes.push_back(static_cast<std::uint8_t>(c >> 8));
+      bytes.push_back(static_cast<std::uint8_t>(c));
+    }
+    size[0] = frame.Width;
+    size[1] = frame.Height;
+  }
+  return bytes.data();
+}
+
 // Runs a replay script on its own virtual clock, as gavchik-replay does, and returns its
 // exit code; the printed lines or the error message wait in the result. The live game is
 // left as it was.
