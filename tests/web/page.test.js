@@ -145,6 +145,29 @@ test('the canvas, drawn piece by piece as the game goes on, equals the whole fra
   await page.close();
 });
 
+test('after a stall the game ticks once and goes on, without piling up the missed ticks', async () => {
+  const { page, errors } = await support.open(browser, server.url);
+  await sleep(2000);
+  await page.evaluate(() => window.gavchik.hold());
+  const before = await state(page);
+  assert.ok(before.elements.Image1.visible || before.elements.Image4.visible, 'the dog walks');
+  await sleep(1500);
+  // One pass: the page's frame runs before a callback asked for later in the same frame.
+  await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        window.gavchik.resume();
+        requestAnimationFrame(() => resolve(window.gavchik.hold()));
+      }),
+  );
+  const after = await state(page);
+  assert.ok(after.t - before.t >= 1400, 'the clock caught up with the time');
+  // The walk steps a pixel every 80 ms: 1.5 s of ticks would be some 18 pixels.
+  assert.ok(Math.abs(after.elements.Image1.left - before.elements.Image1.left) <= 1, 'one step at most');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test("the page's 22 pictures are the desktop's, pixel for pixel", async () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gavchik-pictures-'));
   const { spawnSync } = require('node:child_process');
