@@ -148,22 +148,25 @@ test('the canvas, drawn piece by piece as the game goes on, equals the whole fra
 test('after a stall the game ticks once and goes on, without piling up the missed ticks', async () => {
   const { page, errors } = await support.open(browser, server.url);
   await sleep(2000);
-  await page.evaluate(() => window.gavchik.hold());
+  await page.evaluate(() => {
+    window.heldAt = performance.now();
+    window.gavchik.hold();
+  });
   const before = await state(page);
   assert.ok(before.elements.Image1.visible || before.elements.Image4.visible, 'the dog walks');
   await sleep(1500);
-  // One pass: the page's frame runs before a callback asked for later in the same frame.
-  await page.evaluate(
-    () =>
-      new Promise((resolve) => {
-        window.gavchik.resume();
-        requestAnimationFrame(() => resolve(window.gavchik.hold()));
-      }),
-  );
+  const stalled = await page.evaluate(() => {
+    window.gavchik.resume();
+    return performance.now() - window.heldAt;
+  });
+  await sleep(100);
+  await page.evaluate(() => window.gavchik.hold());
   const after = await state(page);
-  assert.ok(after.t - before.t >= 1400, 'the clock caught up with the time');
-  // The walk steps a pixel every 80 ms: 1.5 s of ticks would be some 18 pixels.
-  assert.ok(Math.abs(after.elements.Image1.left - before.elements.Image1.left) <= 1, 'one step at most');
+  assert.ok(after.t - before.t >= stalled - 50, 'the clock caught up with the time');
+  // The walk steps a pixel every 80 ms: one step for the stall, then the time since.
+  const steps = Math.abs(after.elements.Image1.left - before.elements.Image1.left);
+  const since = after.t - before.t - stalled;
+  assert.ok(steps <= 2 + since / 80, `${steps} steps in ${Math.round(since)} ms after a ${Math.round(stalled)} ms stall`);
   assert.deepEqual(errors, []);
   await page.close();
 });

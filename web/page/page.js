@@ -250,8 +250,8 @@
 
   fit();
   const ready = createGavchik({ page }).then((module) => {
+    performance.mark('gavchik-module-ready');
     game = module;
-    showIcon();
     if (replayOnly) {
       windowEl.hidden = true;
       document.getElementById('replay-only').hidden = false;
@@ -259,6 +259,8 @@
       game._gavchik_start();
       requestAnimationFrame(onAnimationFrame);
     }
+    // After the first frame: the icon can wait.
+    showIcon();
   });
 
   window.gavchik = {
