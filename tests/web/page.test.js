@@ -171,6 +171,33 @@ test('after a stall the game ticks once and goes on, without piling up the misse
   await page.close();
 });
 
+test('a hidden tab keeps the game going on a timer', async () => {
+  const { page, errors } = await support.open(browser, server.url);
+  await sleep(500);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await until('the tab to hide', () => page.evaluate(() => document.hidden));
+  // The browser gives a hidden tab no animation frames ...
+  const frames = await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        let fired = false;
+        requestAnimationFrame(() => (fired = true));
+        setTimeout(() => resolve(fired), 500);
+      }),
+  );
+  assert.equal(frames, false);
+  // ... and the game still goes on.
+  const before = await state(page);
+  await sleep(1500);
+  const after = await state(page);
+  assert.ok(after.t - before.t >= 1000, `the clock went on ${after.t - before.t} ms`);
+  assert.notEqual(after.elements.Image1.left, before.elements.Image1.left, 'the dog walked');
+  await other.close();
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test("the page's 22 pictures are the desktop's, pixel for pixel", async () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gavchik-pictures-'));
   const { spawnSync } = require('node:child_process');

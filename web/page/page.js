@@ -249,7 +249,8 @@
   }
 
   fit();
-  const ready = createGavchik({ page }).then((module) => {
+  // What the module says on standard error is a fault: the console shows it as one.
+  const ready = createGavchik({ page, printErr: (text) => console.error(text) }).then((module) => {
     performance.mark('gavchik-module-ready');
     game = module;
     if (replayOnly) {
