@@ -12,7 +12,8 @@ namespace {
 const decoded::Picture& Find(std::span<const std::uint8_t> jpeg) {
   for (std::size_t i = 0; i < embedded::kPictures.size(); ++i)
     if (std::equal(embedded::kPictures[i].begin(), embedded::kPictures[i].end(), jpeg.begin(),
-                   jpeg.end())) return decoded::kPictures[i];
+                   jpeg.end()))
+      return decoded::kPictures[i];
   throw std::runtime_error("the page decodes no JPEG file but its own pictures");
 }
 

@@ -37,8 +37,8 @@ void PageShell::ChooseExit() {
 }
 
 std::string PageShell::State() {
-  return DumpState(*form_, platform_.Boxes()).dump(-1, ' ', false,
-                                                    nlohmann::ordered_json::error_handler_t::replace);
+  return DumpState(*form_, platform_.Boxes())
+      .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 void PageShell::Refresh() {

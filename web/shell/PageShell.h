@@ -43,8 +43,8 @@ class PageShell {
   PagePlatform platform_;
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<PageDriver> driver_;
-  Frame frame_;                       // the client area as last drawn
-  std::vector<std::uint32_t> rgba_;   // the same, as the canvas takes it
+  Frame frame_;                      // the client area as last drawn
+  std::vector<std::uint32_t> rgba_;  // the same, as the canvas takes it
   int shownWidth_ = 0;
   HintState shownHint_;
   int shownCursor_ = -1;
