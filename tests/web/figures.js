@@ -75,11 +75,19 @@ async function replayTimes(browser, url, script, runs) {
   return { web, desktop };
 }
 
-// The renderer's main-thread task time over `seconds`, from Chromium's own metrics.
+// The renderer's main-thread task time over `seconds`, from Chromium's own metrics: the
+// idle game, or (no url) an empty page that only asks for every animation frame.
 async function idleCpu(browser, url, seconds) {
   const page = await browser.newPage();
-  await page.goto(url);
-  await page.evaluate(() => window.gavchik.ready);
+  if (url) {
+    await page.goto(url);
+    await page.evaluate(() => window.gavchik.ready);
+  } else {
+    await page.evaluate(() => {
+      const frame = () => requestAnimationFrame(frame);
+      frame();
+    });
+  }
   await new Promise((resolve) => setTimeout(resolve, 2000));
   const cdp = await page.createCDPSession();
   await cdp.send('Performance.enable');
@@ -106,7 +114,11 @@ async function idleCpu(browser, url, seconds) {
     const replay = await replayTimes(browser, server.url, script, 5);
     const ratio = median(replay.web) / median(replay.desktop);
     const cpu = [];
-    for (let i = 0; i < 2; ++i) cpu.push(await idleCpu(browser, server.url, 30));
+    const floor = [];
+    for (let i = 0; i < 2; ++i) {
+      cpu.push(await idleCpu(browser, server.url, 30));
+      floor.push(await idleCpu(browser, null, 30));
+    }
 
     console.log('| What | Measured | Goal |');
     console.log('|---|---|---|');
@@ -126,6 +138,10 @@ async function idleCpu(browser, url, seconds) {
     console.log(
       `| CPU of the idle page, 30 s, renderer main thread (Chromium's TaskDuration) | ` +
         `${range(cpu.map((c) => c.task), 1)} % of one core (script ${range(cpu.map((c) => c.script), 1)} %) | |`,
+    );
+    console.log(
+      `| The same for an empty page that only asks for every animation frame | ` +
+        `${range(floor.map((c) => c.task), 1)} % (script ${range(floor.map((c) => c.script), 1)} %) | |`,
     );
   } finally {
     await browser.close();
