@@ -35,20 +35,16 @@ fi
 NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
 export NODE_PATH
 
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-fi
 jobs="$(nproc)"
 
 native="${GAVCHIK_NATIVE_BUILD:-build}"
 if [ ! -f "$native/CMakeCache.txt" ]; then
-  cmake -S . -B "$native" -DGAVCHIK_BUILD_QT=OFF "${launcher[@]}" >/dev/null
+  cmake -S . -B "$native" -DGAVCHIK_BUILD_QT=OFF >/dev/null
 fi
 cmake --build "$native" -j"$jobs" --target gavchik-web-pictures gavchik-replay >/dev/null
 
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
-  -DGAVCHIK_NATIVE_BUILD="$(cd "$native" && pwd)" -DGAVCHIK_WERROR=ON "${launcher[@]}" >/dev/null
+  -DGAVCHIK_NATIVE_BUILD="$(cd "$native" && pwd)" -DGAVCHIK_WERROR=ON >/dev/null
 cmake --build build-web -j"$jobs" >/dev/null
 echo "The page: build-web/site/"
 

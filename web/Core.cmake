@@ -1,10 +1,18 @@
 # The libraries of the core for the page, by their own names, compiled unchanged from the
-# desktop's sources. Two differ in what they are made of: gavchik-assets carries the
-# pictures decoded (the desktop's own decoder ran on the build machine, see pictures/),
-# and the replay runner writes no PNG files.
+# desktop's sources. The folders whose CMake files need what the page goes without
+# (libpng, giflib, libjpeg) have their libraries defined here, with the same sources but
+# for two: gavchik-assets carries the pictures decoded (the desktop's own decoder ran on
+# the build machine, see pictures/), and the runner gets no frame writer.
+
+add_library(gavchik-pixels INTERFACE)
+target_include_directories(gavchik-pixels INTERFACE ${PROJECT_SOURCE_DIR})
+gavchik_library(gavchik-text STATIC
+  ${PROJECT_SOURCE_DIR}/pixels/Words.cpp
+  ${PROJECT_SOURCE_DIR}/pixels/WholeFile.cpp
+)
 
 set(GAVCHIK_BUILD_QT OFF)
-foreach(dir pixels scene app world care stats)
+foreach(dir scene app world care stats)
   add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_BINARY_DIR}/core/${dir})
 endforeach()
 
@@ -35,11 +43,7 @@ target_include_directories(gavchik-json SYSTEM INTERFACE ${json_include})
 
 set(replay ${PROJECT_SOURCE_DIR}/replay)
 gavchik_library(gavchik-script STATIC ${replay}/Dump.cpp ${replay}/Script.cpp)
-target_link_libraries(gavchik-script PUBLIC gavchik-game gavchik-json)
+target_link_libraries(gavchik-script PUBLIC gavchik-game gavchik-json PRIVATE gavchik-text)
 
-gavchik_library(gavchik-replay-lib STATIC
-  ${replay}/Input.cpp
-  ${replay}/Replay.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/shell/NoPng.cpp
-)
+gavchik_library(gavchik-replay-lib STATIC ${replay}/Input.cpp ${replay}/Replay.cpp)
 target_link_libraries(gavchik-replay-lib PUBLIC gavchik-script gavchik-headless)
