@@ -157,7 +157,7 @@
   // Input reaches the game only while it runs its main loop: under a box the window
   // takes none.
   function accepting() {
-    return game && !ended && !wake && boxes.size === 0;
+    return game && !ended && !held && !wake && boxes.size === 0;
   }
 
   function gamePoint(event) {
@@ -282,8 +282,8 @@
     time() {
       return game && !ended ? game._gavchik_live_time() : -1;
     },
-    // Stops the live game's passes (its clock with them) until resume(), and tells at
-    // which millisecond the picture on the canvas stands.
+    // Stops the live game (its passes, its clock and its input) until resume(), and
+    // tells at which millisecond the picture on the canvas stands.
     hold() {
       held = true;
       return game ? game._gavchik_live_time() : -1;

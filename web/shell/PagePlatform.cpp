@@ -13,6 +13,10 @@ void PagePlatform::SetOuterWidth(int width) {
 void PagePlatform::RunBox(const std::string& text, bool error) {
   if (closed_ || !driver_) return;
   boxes_.push_back(text);
+  struct Answered {
+    std::vector<std::string>& boxes;
+    ~Answered() { boxes.pop_back(); }
+  } answered{boxes_};
   const int id = gavchik_page_open_box(text.data(), static_cast<int>(text.size()), error);
   // The nested loop: the caller waits here while the browser runs and every frame's
   // ticks go on behind the box, until the player answers it.
@@ -20,7 +24,6 @@ void PagePlatform::RunBox(const std::string& text, bool error) {
     gavchik_page_wait_frame();
     driver_->Pump();
   }
-  boxes_.pop_back();
 }
 
 void PagePlatform::Close() {
