@@ -42,4 +42,5 @@ stage "install what is missing" scripts/install-deps.sh
 stage "configure" configure
 stage "build" cmake --build build -j"$jobs"
 stage "every test" ctest --test-dir build --output-on-failure -j"$jobs"
+stage "web page: build and test" scripts/web.sh --tests
 stage "sanitizers: build and test" scripts/sanitize.sh

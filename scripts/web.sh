@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The game as a web page: builds it into build-web/site/ (plain static files) and serves
+# it on http://127.0.0.1:8000/.
+#
+#   scripts/web.sh               build, then serve (Ctrl+C stops)
+#   scripts/web.sh --build-only  build only
+#   scripts/web.sh --tests       build, then run the page's tests (CTest label web)
+#   scripts/web.sh --figures     build, then measure the page (README, Figures)
+#
+# The desktop build tree (build/, or GAVCHIK_NATIVE_BUILD) lends the page the pictures as
+# the desktop decodes them, and the tests the desktop's gavchik-replay.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode="${1:-serve}"
+case "$mode" in
+  serve | --build-only | --tests | --figures) ;;
+  *)
+    echo "usage: scripts/web.sh [--build-only | --tests | --figures]" >&2
+    exit 2
+    ;;
+esac
+
+for tool in emcmake node python3 dpkg; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 2; }
+done
+
+# Emscripten's JavaScript optimiser needs acorn: Debian's node-acorn, reached through
+# NODE_PATH (the node on PATH may not look in Debian's folder by itself).
+acorn="$(dpkg -L node-acorn 2>/dev/null | grep -m1 '/acorn/package.json$' || true)"
+if [ -z "$acorn" ]; then
+  echo "node-acorn is missing: run scripts/install-deps.sh" >&2
+  exit 2
+fi
+NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
+export NODE_PATH
+
+jobs="$(nproc)"
+
+native="${GAVCHIK_NATIVE_BUILD:-build}"
+if [ ! -f "$native/CMakeCache.txt" ]; then
+  cmake -S . -B "$native" -DGAVCHIK_BUILD_QT=OFF >/dev/null
+fi
+cmake --build "$native" -j"$jobs" --target gavchik-web-pictures gavchik-replay >/dev/null
+
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+  -DGAVCHIK_NATIVE_BUILD="$(cd "$native" && pwd)" -DGAVCHIK_WERROR=ON >/dev/null
+cmake --build build-web -j"$jobs" >/dev/null
+echo "The page: build-web/site/"
+
+case "$mode" in
+  --build-only) ;;
+  --tests | --figures)
+    # puppeteer-core drives Debian's Chromium; it downloads no browser of its own.
+    (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+    if [ "$mode" = --tests ]; then
+      ctest --test-dir build-web -L web --output-on-failure -j"$jobs"
+    else
+      GAVCHIK_SITE="$PWD/build-web/site" GAVCHIK_NATIVE_REPLAY="$(cd "$native" && pwd)/gavchik-replay" \
+        node tests/web/figures.js
+    fi
+    ;;
+  serve)
+    echo "Serving it on http://127.0.0.1:8000/ (Ctrl+C stops)"
+    exec python3 -m http.server 8000 --bind 127.0.0.1 --directory build-web/site
+    ;;
+esac

@@ -1,0 +1,153 @@
+// The page's figures, measured with the site served by python3's http.server on the
+// loopback and opened in headless Chromium: page weight, navigation to first frame,
+// five game minutes through gavchik.replay against the desktop's gavchik-replay, and the
+// idle page's CPU. Run by scripts/web.sh --figures; prints a Markdown table.
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { spawn, spawnSync } = require('node:child_process');
+const support = require('./support.js');
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const range = (values, digits = 0) =>
+  `${Math.min(...values).toFixed(digits)} to ${Math.max(...values).toFixed(digits)}`;
+
+function pythonServer() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', support.site], {
+      stdio: ['ignore', 'pipe', 'ignore'],
+    });
+    server.stdout.on('data', (chunk) => {
+      const port = String(chunk).match(/port (\d+)/);
+      if (port) resolve({ url: `http://127.0.0.1:${port[1]}/`, close: () => server.kill() });
+    });
+    server.on('error', reject);
+  });
+}
+
+function pageWeight() {
+  let raw = 0;
+  let gzipped = 0;
+  for (const name of fs.readdirSync(support.site)) {
+    const bytes = fs.readFileSync(path.join(support.site, name));
+    raw += bytes.length;
+    gzipped += zlib.gzipSync(bytes, { level: 9 }).length;
+  }
+  return { raw, gzipped };
+}
+
+async function firstFrames(browser, url, runs) {
+  const times = [];
+  for (let i = 0; i < runs; ++i) {
+    const page = await browser.newPage();
+    await page.setCacheEnabled(false);
+    await page.goto(url, { waitUntil: 'load' });
+    await page.evaluate(() => window.gavchik.ready);
+    await page.waitForFunction(() => performance.getEntriesByName('gavchik-first-frame').length > 0);
+    times.push(await page.evaluate(() => performance.getEntriesByName('gavchik-first-frame')[0].startTime));
+    await page.close();
+  }
+  return times;
+}
+
+async function replayTimes(browser, url, script, runs) {
+  const page = await browser.newPage();
+  await page.goto(`${url}index.html?replay`);
+  await page.evaluate(() => window.gavchik.ready);
+  const web = [];
+  const desktop = [];
+  for (let i = 0; i < runs; ++i) {
+    web.push(
+      await page.evaluate(async (text) => {
+        const start = performance.now();
+        await window.gavchik.replay(text);
+        return performance.now() - start;
+      }, script),
+    );
+    const start = process.hrtime.bigint();
+    const r = spawnSync(support.nativeReplay, ['-'], { input: script, maxBuffer: 1 << 28 });
+    desktop.push(Number(process.hrtime.bigint() - start) / 1e6);
+    if (r.status !== 0) throw new Error(String(r.stderr));
+  }
+  await page.close();
+  return { web, desktop };
+}
+
+// The renderer's main-thread task time over `seconds`, from Chromium's own metrics: the
+// idle game, or (no url) an empty page that only asks for every animation frame.
+async function idleCpu(browser, url, seconds) {
+  const page = await browser.newPage();
+  if (url) {
+    await page.goto(url);
+    await page.evaluate(() => window.gavchik.ready);
+  } else {
+    await page.evaluate(() => {
+      const frame = () => requestAnimationFrame(frame);
+      frame();
+    });
+  }
+  await new Promise((resolve) => setTimeout(resolve, 2000));
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const metric = async () => {
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    const get = (name) => metrics.find((m) => m.name === name).value;
+    return { task: get('TaskDuration'), script: get('ScriptDuration'), at: get('Timestamp') };
+  };
+  const a = await metric();
+  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+  const b = await metric();
+  await page.close();
+  return { task: (100 * (b.task - a.task)) / (b.at - a.at), script: (100 * (b.script - a.script)) / (b.at - a.at) };
+}
+
+(async () => {
+  const server = await pythonServer();
+  const browser = await support.launch();
+  try {
+    const weight = pageWeight();
+    const frames = await firstFrames(browser, server.url, 7);
+    // A busy five minutes: clicks, moves, boxes answered, a dump every five seconds.
+    const script = support.randomScript(1, 5);
+    const replay = await replayTimes(browser, server.url, script, 5);
+    const ratio = median(replay.web) / median(replay.desktop);
+    const cpu = [];
+    const floor = [];
+    for (let i = 0; i < 2; ++i) {
+      cpu.push(await idleCpu(browser, server.url, 30));
+      floor.push(await idleCpu(browser, null, 30));
+    }
+
+    console.log('| What | Measured | Goal |');
+    console.log('|---|---|---|');
+    console.log(
+      `| Page weight (wasm + js + html + css), gzip -9 | ${(weight.gzipped / 1024).toFixed(0)} kB ` +
+        `(${(weight.raw / 1024).toFixed(0)} kB unpacked) | at most 250 kB |`,
+    );
+    console.log(
+      `| Navigation to the first frame drawn, cold cache, 7 loads | median ${median(frames).toFixed(0)} ms ` +
+        `(${range(frames)} ms) | at most 150 ms |`,
+    );
+    console.log(
+      `| Five game minutes of busy play: gavchik.replay in the page / the desktop's gavchik-replay ` +
+        `(process included), 5 runs | median ${median(replay.web).toFixed(0)} ms / ` +
+        `${median(replay.desktop).toFixed(0)} ms: ${ratio.toFixed(1)}x | at most 3x |`,
+    );
+    console.log(
+      `| CPU of the idle page, 30 s, renderer main thread (Chromium's TaskDuration) | ` +
+        `${range(cpu.map((c) => c.task), 1)} % of one core (script ${range(cpu.map((c) => c.script), 1)} %) | |`,
+    );
+    console.log(
+      `| The same for an empty page that only asks for every animation frame | ` +
+        `${range(floor.map((c) => c.task), 1)} % (script ${range(floor.map((c) => c.script), 1)} %) | |`,
+    );
+  } finally {
+    await browser.close();
+    server.close();
+  }
+})().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

@@ -1,0 +1,225 @@
+// What the page's tests share: the built site served on the loopback, Debian's Chromium
+// driven by puppeteer-core, the desktop's gavchik-replay, PNG decoding and seeded
+// random scripts.
+'use strict';
+
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { spawnSync } = require('node:child_process');
+
+// Set by CTest (tests/web/CMakeLists.txt).
+const site = process.env.GAVCHIK_SITE;
+const nativeReplay = process.env.GAVCHIK_NATIVE_REPLAY;
+const nodeReplay = process.env.GAVCHIK_NODE_REPLAY;
+const pictureTool = process.env.GAVCHIK_PICTURE_TOOL;
+const scenarios = process.env.GAVCHIK_SCENARIOS;
+const chromium = process.env.GAVCHIK_CHROMIUM || '/usr/bin/chromium';
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+};
+
+// A static server for the site on a free loopback port, as any static host would be.
+function serve(root = site) {
+  const server = http.createServer((req, res) => {
+    const url = new URL(req.url, 'http://localhost');
+    const name = url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname.slice(1));
+    const file = path.join(root, path.normalize(name));
+    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => {
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
+    });
+  });
+}
+
+// Debian's Chromium, headless, in a fresh profile that goes away with it.
+async function launch() {
+  const puppeteer = require('puppeteer-core');
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gavchik-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir: profile,
+    args: [
+      '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    ],
+    defaultViewport: { width: 1024, height: 768, deviceScaleFactor: 1 },
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// Opens the site in a new tab and collects every console error and uncaught exception.
+async function open(browser, url) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+  });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('requestfailed', (r) => errors.push(`${r.url()}: ${r.failure().errorText}`));
+  await page.goto(url, { waitUntil: 'load' });
+  await page.evaluate(() => window.gavchik.ready);
+  return { page, errors };
+}
+
+// The desktop's gavchik-replay on a script given as text.
+function runNative(script, args = ['-']) {
+  const r = spawnSync(nativeReplay, args, { input: script, maxBuffer: 1 << 28 });
+  return { status: r.status, stdout: r.stdout.toString('utf8'), stderr: r.stderr.toString('utf8') };
+}
+
+// The same tool compiled to WebAssembly, run by node.
+function runNode(script) {
+  const r = spawnSync(process.execPath, [nodeReplay, '-'], { input: script, maxBuffer: 1 << 28 });
+  return { status: r.status, stdout: r.stdout.toString('utf8'), stderr: r.stderr.toString('utf8') };
+}
+
+// An 8-bit RGB or RGBA PNG, not interlaced (what Chromium and libpng write here), as
+// { width, height, rgb }.
+function decodePng(buffer) {
+  let at = 8;
+  let width = 0;
+  let height = 0;
+  let channels = 0;
+  const data = [];
+  while (at < buffer.length) {
+    const length = buffer.readUInt32BE(at);
+    const type = buffer.toString('latin1', at + 4, at + 8);
+    const body = buffer.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      const [depth, colour, , , interlace] = body.subarray(8, 13);
+      channels = { 2: 3, 6: 4 }[colour];
+      if (depth !== 8 || !channels || interlace !== 0) throw new Error('unexpected PNG format');
+    } else if (type === 'IDAT') {
+      data.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const rows = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; ++x) {
+      const a = x >= channels ? rows[y * stride + x - channels] : 0;
+      const b = y > 0 ? rows[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? rows[(y - 1) * stride + x - channels] : 0;
+      let p = line[x];
+      if (filter === 1) p += a;
+      else if (filter === 2) p += b;
+      else if (filter === 3) p += (a + b) >> 1;
+      else if (filter === 4) {
+        const e = a + b - c;
+        const [da, db, dc] = [Math.abs(e - a), Math.abs(e - b), Math.abs(e - c)];
+        p += da <= db && da <= dc ? a : db <= dc ? b : c;
+      }
+      rows[y * stride + x] = p & 0xff;
+    }
+  }
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let i = 0; i < width * height; ++i) rows.copy(rgb, i * 3, i * channels, i * channels + 3);
+  return { width, height, rgb };
+}
+
+// A seeded random game: clicks on the buttons, the links, the dog and the sky, moves,
+// presses held across ticks, double clicks, answered boxes and a dump every few
+// seconds, over `minutes` of game time.
+function randomScript(seed, minutes = 6) {
+  let s = seed >>> 0;
+  const random = () => {
+    s = (s + 0x6d2b79f5) >>> 0;
+    let t = s;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  const pick = (list) => list[Math.floor(random() * list.length)];
+  const within = (low, high) => low + Math.floor(random() * (high - low + 1));
+  const places = [
+    () => [within(8, 40), within(112, 136)], // feed
+    () => [within(48, 80), within(112, 136)], // sleep
+    () => [within(88, 120), within(112, 136)], // heal
+    () => [within(88, 120), within(112, 136)], // heal, often: a weak dog lasts longer
+    () => [within(88, 120), within(112, 136)],
+    () => [within(128, 160), within(112, 136)], // play
+    () => [within(64, 167), within(8, 20)], // the statistics links
+    () => [within(60, 120), within(60, 100)], // where the dog walks
+    () => [within(0, 168), within(0, 60)], // the sky and the bird
+    () => [within(-5, 260), within(-5, 150)], // anywhere, off the window too
+  ];
+  const events = [];
+  const at = (t, line) => events.push([t, events.length, `${t} ${line}`]);
+  const end = minutes * 60 * 1000;
+  for (let t = 0; t <= end; t += 5000) at(t, 'dump');
+  for (let t = 0; t < end; t += within(0, 2500)) {
+    const [x, y] = pick(places)();
+    const r = random();
+    if (r < 0.45) {
+      at(t, `click ${x} ${y}`);
+    } else if (r < 0.65) {
+      at(t, `move ${x} ${y}`);
+    } else if (r < 0.75) {
+      at(t, `press ${x} ${y}`);
+      const [x2, y2] = random() < 0.7 ? [x, y] : pick(places)();
+      t += within(0, 300);
+      at(t, `release ${x2} ${y2}`);
+    } else if (r < 0.8) {
+      at(t, `click ${x} ${y}`);
+      t += within(1, 400);
+      at(t, `click ${x + within(-2, 2)} ${y}`);
+    } else if (r < 0.95) {
+      at(t, 'dismiss');
+    } else if (r < 0.98) {
+      at(t, `resize ${within(120, 300)}`);
+    } else {
+      at(t, 'dump');
+    }
+  }
+  // Times never go back; lines of one millisecond keep their order.
+  events.sort((a, b) => a[0] - b[0] || a[1] - b[1]);
+  return `# seed ${seed}\n${events.map((e) => e[2]).join('\n')}\n`;
+}
+
+function scenarioFiles() {
+  return fs
+    .readdirSync(scenarios)
+    .filter((f) => f.endsWith('.txt'))
+    .sort()
+    .map((f) => path.join(scenarios, f));
+}
+
+// Scripts the tool refuses, each with its own `line N: ...` message.
+const badScripts = [
+  '1000 dump\n2000 bogus 1 2\n',
+  '2000 dump\n1000 dump\n',
+  '100 click 1\n',
+  '99999999999 dump\n',
+];
+
+module.exports = {
+  site, nativeReplay, nodeReplay, pictureTool, serve, launch, open, runNative, runNode,
+  decodePng, randomScript, scenarioFiles, badScripts,
+};

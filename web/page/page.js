@@ -1,0 +1,318 @@
+// The page around the game's module: the canvas, the menu, the boxes, the hint, the
+// input, the frame loop, and the hooks window.gavchik offers to tests and tools.
+'use strict';
+
+(() => {
+  // The message box's caption is the program's title, taken from its file name as the
+  // desktop does: gavchik.js.
+  const kBoxCaption = 'gavchik';
+  // Below the pointer's tip, clear of the arrow, as desktop hints sit.
+  const kHintBelow = 20;
+  // While the tab is hidden the browser stops animation frames; a timer keeps the game
+  // going (browsers slow it down, and the clock lets no ticks pile up).
+  const kHiddenPeriod = 20;
+  const cursors = ['default', 'crosshair', 'pointer'];
+
+  const options = new URLSearchParams(location.search);
+  // ?replay: no live game, only the replay hook. ?hold: the live game shows its first
+  // frame and waits for gavchik.resume() (tests compare that frame).
+  const replayOnly = options.has('replay');
+  const windowEl = document.getElementById('window');
+  const canvas = document.getElementById('scene');
+  const context = canvas.getContext('2d', { alpha: false });
+  const hintEl = document.getElementById('hint');
+  const menuButton = document.getElementById('menu-game');
+  const menuItems = document.getElementById('menu-game-items');
+  const exitItem = document.getElementById('menu-exit');
+
+  let game = null; // the module, once it runs
+  let scale = 1;
+  let clientWidth = canvas.width;
+  let clientHeight = canvas.height;
+  let wake = null; // resumes a box's nested loop at the next frame
+  let held = options.has('hold');
+  let ended = false;
+  let drawn = false;
+  let boxCount = 0;
+  const boxes = new Map();
+
+  // The largest whole scale at which the client area fits the browser's window.
+  function fit() {
+    const top = canvas.getBoundingClientRect().top + window.scrollY;
+    const spareWidth = document.documentElement.clientWidth - 2 * canvas.offsetLeft;
+    const spareHeight = window.innerHeight - top - 8;
+    scale = Math.max(1, Math.floor(Math.min(spareWidth / clientWidth, spareHeight / clientHeight)));
+    canvas.style.width = `${clientWidth * scale}px`;
+    canvas.style.height = `${clientHeight * scale}px`;
+  }
+
+  function closeMenu() {
+    menuItems.hidden = true;
+    menuButton.setAttribute('aria-expanded', 'false');
+  }
+
+  // The module's calls into the page (web/shell/bridge.js).
+  const page = {
+    draw(heap, rgba, stride, height, x, y, w, h) {
+      const pixels = new Uint8ClampedArray(heap.buffer, rgba, stride * height * 4);
+      context.putImageData(new ImageData(pixels, stride, height), 0, 0, x, y, w, h);
+      if (!drawn) {
+        drawn = true;
+        performance.mark('gavchik-first-frame');
+      }
+    },
+    resize(width, height) {
+      clientWidth = width;
+      clientHeight = height;
+      canvas.width = width;
+      canvas.height = height;
+      fit();
+    },
+    openBox(text, isError) {
+      const id = ++boxCount;
+      const dialog = document.createElement('dialog');
+      dialog.className = isError ? 'box error' : 'box';
+      dialog.innerHTML =
+        '<div class="caption"><span></span><button type="button" aria-label="Закрыть">×</button></div>' +
+        '<div class="body"><div class="icon"></div><p class="text"></p></div>' +
+        '<div class="buttons"><button type="button" class="ok" autofocus>OK</button></div>';
+      dialog.querySelector('.caption span').textContent = kBoxCaption;
+      const paragraph = dialog.querySelector('.text');
+      // A carriage return in the text starts a new line.
+      text.split(/\r\n|\r|\n/).forEach((line, i) => {
+        if (i > 0) paragraph.append(document.createElement('br'));
+        paragraph.append(line);
+      });
+      for (const button of dialog.querySelectorAll('button'))
+        button.addEventListener('click', () => dialog.close());
+      // Escape closes the dialog by itself: it is the box's cancel button.
+      dialog.addEventListener('close', () => {
+        boxes.delete(id);
+        dialog.remove();
+        // The caller waiting in the box carries on now, not a frame later.
+        pass();
+      });
+      closeMenu();
+      document.body.append(dialog);
+      dialog.showModal();
+      boxes.set(id, dialog);
+      return id;
+    },
+    boxOpen(id) {
+      const dialog = boxes.get(id);
+      return !!dialog && dialog.open;
+    },
+    wakeAtNextFrame(wakeUp) {
+      wake = wakeUp;
+    },
+    cursor(shape) {
+      canvas.style.cursor = cursors[shape] || 'default';
+    },
+    hint(visible, text, x, y) {
+      hintEl.hidden = !visible;
+      if (!visible) return;
+      hintEl.textContent = text;
+      hintEl.style.left = `${x * scale}px`;
+      hintEl.style.top = `${y * scale + kHintBelow}px`;
+    },
+    ended() {
+      ended = true;
+      for (const dialog of [...boxes.values()]) dialog.close();
+      hintEl.hidden = true;
+      closeMenu();
+      windowEl.hidden = true;
+      const notice = document.getElementById('ended');
+      notice.hidden = false;
+      notice.querySelector('button').focus();
+    },
+  };
+
+  // One pass of the game: the innermost nested loop if a box waits, else the main one.
+  function pass() {
+    if (!game || held || ended) return;
+    if (wake) {
+      const resume = wake;
+      wake = null;
+      resume();
+    } else {
+      game._gavchik_frame();
+    }
+  }
+
+  function onAnimationFrame() {
+    pass();
+    if (!ended) requestAnimationFrame(onAnimationFrame);
+  }
+
+  let hiddenTimer = 0;
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden && !hiddenTimer) {
+      hiddenTimer = setInterval(pass, kHiddenPeriod);
+    } else if (!document.hidden && hiddenTimer) {
+      clearInterval(hiddenTimer);
+      hiddenTimer = 0;
+    }
+  });
+
+  // Input reaches the game only while it runs its main loop: under a box the window
+  // takes none.
+  function accepting() {
+    return game && !ended && !held && !wake && boxes.size === 0;
+  }
+
+  function gamePoint(event) {
+    const r = canvas.getBoundingClientRect();
+    return [Math.floor((event.clientX - r.left) / scale), Math.floor((event.clientY - r.top) / scale)];
+  }
+
+  canvas.addEventListener('pointerdown', (event) => {
+    event.preventDefault();
+    closeMenu();
+    if (!accepting()) return;
+    if (event.button === 0) {
+      // The game holds the mouse until the release, wherever it happens.
+      canvas.setPointerCapture(event.pointerId);
+      game._gavchik_press(...gamePoint(event));
+    } else {
+      game._gavchik_hide_hint();
+    }
+  });
+  canvas.addEventListener('pointerup', (event) => {
+    if (event.button === 0 && accepting()) game._gavchik_release(...gamePoint(event));
+  });
+  // A touch the browser takes back (a gesture) clicks nothing.
+  canvas.addEventListener('pointercancel', () => {
+    if (accepting()) game._gavchik_release(-1, -1);
+  });
+  canvas.addEventListener('pointermove', (event) => {
+    if (accepting()) game._gavchik_move(...gamePoint(event));
+  });
+  // Off the client area: the game hears of a move outside, which ends any hint.
+  canvas.addEventListener('pointerleave', (event) => {
+    if (event.buttons === 0 && accepting()) game._gavchik_move(-1, -1);
+  });
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  document.addEventListener('keydown', () => {
+    if (accepting()) game._gavchik_hide_hint();
+  });
+
+  menuButton.addEventListener('click', () => {
+    const open = menuItems.hidden;
+    menuItems.hidden = !open;
+    menuButton.setAttribute('aria-expanded', String(open));
+    if (open) exitItem.focus();
+  });
+  exitItem.addEventListener('click', () => {
+    closeMenu();
+    if (accepting()) game._gavchik_choose_exit();
+  });
+  document.addEventListener('pointerdown', (event) => {
+    if (!menuButton.parentElement.contains(event.target)) closeMenu();
+  });
+  menuItems.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') {
+      closeMenu();
+      menuButton.focus();
+    }
+  });
+  document.getElementById('again').addEventListener('click', () => location.reload());
+  window.addEventListener('resize', fit);
+
+  function resultText() {
+    const at = game._gavchik_result();
+    const size = game._gavchik_result_size();
+    return new TextDecoder().decode(game.HEAPU8.subarray(at, at + size));
+  }
+
+  function runReplay(script) {
+    const bytes = new TextEncoder().encode(String(script));
+    const at = game._malloc(bytes.length + 1);
+    let code;
+    try {
+      game.HEAPU8.set(bytes, at);
+      code = game._gavchik_replay(at, bytes.length);
+    } finally {
+      game._free(at);
+    }
+    const text = resultText();
+    if (code !== 0) throw new Error(text.replace(/\n$/, ''));
+    return text;
+  }
+
+  function showIcon() {
+    const at = game._gavchik_icon();
+    const icon = document.createElement('canvas');
+    icon.width = icon.height = 32;
+    const pixels = new Uint8ClampedArray(game.HEAPU8.buffer.slice(at, at + 32 * 32 * 4));
+    icon.getContext('2d').putImageData(new ImageData(pixels, 32, 32), 0, 0);
+    document.querySelector('link[rel="icon"]').href = icon.toDataURL('image/png');
+  }
+
+  fit();
+  // What the module says on standard error is a fault: the console shows it as one.
+  const ready = createGavchik({ page, printErr: (text) => console.error(text) }).then((module) => {
+    performance.mark('gavchik-module-ready');
+    game = module;
+    if (replayOnly) {
+      windowEl.hidden = true;
+      document.getElementById('replay-only').hidden = false;
+    } else {
+      game._gavchik_start();
+      requestAnimationFrame(onAnimationFrame);
+    }
+    // After the first frame: the icon can wait.
+    showIcon();
+  });
+
+  window.gavchik = {
+    // Resolves once the module runs (and the live game with it, unless ?replay).
+    ready,
+    // Runs a replay script on its own virtual clock: what gavchik-replay prints on
+    // standard output, or a rejection with its `line N: ...` message.
+    replay(script) {
+      return ready.then(() => runReplay(script));
+    },
+    // The live game's state, as a replay `dump` line prints it (null once it has ended).
+    state() {
+      if (!game || ended) return null;
+      const text = game.UTF8ToString(game._gavchik_live_state());
+      return text ? JSON.parse(text) : null;
+    },
+    // The live game's clock: the millisecond its last pass ran to (-1: no live game).
+    time() {
+      return game && !ended ? game._gavchik_live_time() : -1;
+    },
+    // Stops the live game (its passes, its clock and its input) until resume(), and
+    // tells at which millisecond the picture on the canvas stands.
+    hold() {
+      held = true;
+      return game ? game._gavchik_live_time() : -1;
+    },
+    resume() {
+      held = false;
+    },
+    scale() {
+      return scale;
+    },
+    // The live game's client area drawn afresh: its size and RGB bytes, row by row.
+    frame() {
+      return image((size) => game._gavchik_live_frame(size));
+    },
+    // Picture element ImageN as the page draws it: its size and RGB bytes, row by row.
+    picture(n) {
+      return image((size) => game._gavchik_picture(n, size));
+    },
+  };
+
+  function image(make) {
+    const size = game._malloc(8);
+    try {
+      const at = make(size);
+      const width = game.HEAP32[size >> 2];
+      const height = game.HEAP32[(size >> 2) + 1];
+      return { width, height, rgb: Array.from(game.HEAPU8.subarray(at, at + width * height * 3)) };
+    } finally {
+      game._free(size);
+    }
+  }
+})();

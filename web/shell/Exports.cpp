@@ -1,0 +1,159 @@
+// What the page's script calls: the live game (started unless the page only replays),
+// its input, and the test hooks.
+#include <emscripten.h>
+
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/TForm1.h"
+#include "assets/Icon.h"
+#include "assets/Picture.h"
+#include "replay/Replay.h"
+#include "web/shell/PageShell.h"
+
+namespace {
+
+std::unique_ptr<PageShell> live;
+// The text that the last call handed back, for the page to read.
+std::string result;
+std::vector<std::uint8_t> bytes;
+
+PageShell* Live() {
+  return live && !live->Platform().Closed() ? live.get() : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void gavchik_start() {
+  if (live) return;
+  live = std::make_unique<PageShell>();
+  live->Driver().Pump();  // the first frame: the window as created
+}
+
+EMSCRIPTEN_KEEPALIVE void gavchik_frame() {
+  if (PageShell* shell = Live()) shell->Driver().Pump();
+}
+
+EMSCRIPTEN_KEEPALIVE void gavchik_press(int x, int y) {
+  if (PageShell* shell = Live()) shell->Press(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void gavchik_release(int x, int y) {
+  if (PageShell* shell = Live()) shell->Release(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void gavchik_move(int x, int y) {
+  if (PageShell* shell = Live()) shell->Move(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void gavchik_hide_hint() {
+  if (PageShell* shell = Live()) shell->HideHint();
+}
+
+EMSCRIPTEN_KEEPALIVE void gavchik_choose_exit() {
+  if (PageShell* shell = Live()) shell->ChooseExit();
+}
+
+// The live game's clock and its state as a `dump` line (empty once it has ended).
+EMSCRIPTEN_KEEPALIVE double gavchik_live_time() {
+  return live ? static_cast<double>(live->Form().Timers().Now()) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* gavchik_live_state() {
+  result.clear();
+  if (PageShell* shell = Live()) {
+    try {
+      result = shell->State();
+    } catch (const std::exception& e) {
+      std::cerr << "state: " << e.what() << std::endl;
+    }
+  }
+  return result.c_str();
+}
+
+// The live game's client area drawn afresh from its state, RGB bytes row by row; its
+// size in `size`. The canvas, kept up to date piece by piece, must show the same.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* gavchik_live_frame(int* size) {
+  bytes.clear();
+  size[0] = size[1] = 0;
+  if (PageShell* shell = Live()) {
+    Frame frame;
+    shell->Form().Render(frame);
+    for (const TColor c : frame.Pixels) {
+      bytes.push_back(static_cast<std::uint8_t>(c >> 16));
+      bytes.push_back(static_cast<std::uint8_t>(c >> 8));
+      bytes.push_back(static_cast<std::uint8_t>(c));
+    }
+    size[0] = frame.Width;
+    size[1] = frame.Height;
+  }
+  return bytes.data();
+}
+
+// Runs a replay script on its own virtual clock, as gavchik-replay does, and returns its
+// exit code; the printed lines or the error message wait in the result. The live game is
+// left as it was.
+EMSCRIPTEN_KEEPALIVE int gavchik_replay(const char* text, int length) {
+  std::ostringstream out;
+  std::ostringstream err;
+  int code = 1;
+  // The replay's window takes the global Form1 for its lifetime; the live one gets it back.
+  TForm1* const liveForm = Form1;
+  try {
+    code = RunScriptText(std::string_view(text, static_cast<std::size_t>(length)), out, err);
+  } catch (const std::exception& e) {
+    err << e.what() << '\n';
+  }
+  Form1 = liveForm;
+  result = code == 0 ? out.str() : err.str();
+  return code;
+}
+
+EMSCRIPTEN_KEEPALIVE int gavchik_result_size() {
+  return static_cast<int>(result.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* gavchik_result() {
+  return result.c_str();
+}
+
+// Picture element ImageN as the game draws it: RGB bytes, row by row; its size in `size`.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* gavchik_picture(int n, int* size) {
+  bytes.clear();
+  size[0] = size[1] = 0;
+  try {
+    const TPicture picture(EmbeddedPicture(n));
+    const Frame& frame = picture.Bitmap();
+    for (const TColor c : frame.Pixels) {
+      bytes.push_back(static_cast<std::uint8_t>(c >> 16));
+      bytes.push_back(static_cast<std::uint8_t>(c >> 8));
+      bytes.push_back(static_cast<std::uint8_t>(c));
+    }
+    size[0] = frame.Width;
+    size[1] = frame.Height;
+  } catch (const std::exception& e) {
+    std::cerr << "picture: " << e.what() << std::endl;
+  }
+  return bytes.data();
+}
+
+// The program's icon, RGBA bytes row by row, 32 x 32.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* gavchik_icon() {
+  const IconImage icon = MainIcon();
+  bytes.clear();
+  for (const std::uint32_t argb : icon.Argb) {
+    bytes.push_back(static_cast<std::uint8_t>(argb >> 16));
+    bytes.push_back(static_cast<std::uint8_t>(argb >> 8));
+    bytes.push_back(static_cast<std::uint8_t>(argb));
+    bytes.push_back(static_cast<std::uint8_t>(argb >> 24));
+  }
+  return bytes.data();
+}
+
+}  // extern "C"
