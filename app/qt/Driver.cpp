@@ -70,6 +70,7 @@ void Driver::Input(const std::function<void()>& input) {
     for (;;) {
       const std::int64_t t = std::max(Now(), ranThrough_ + 1);
       RunBefore(t);
+      if (stopped_) return;  // the program ended in a box that a tick opened
       // A tick on the way opened a box, and the game went on in its loop past t: the
       // input comes after all that, at the moment the loop has reached.
       if (ranThrough_ < t) break;

@@ -61,8 +61,14 @@ void GameWindow::Place() {
   QList<QRect> areas;
   for (const QScreen* screen : screens) areas.append(screen->geometry());
   const int on = ScreenAt(kStoredPlace, areas);
-  placedAt_ =
-      on < 0 ? kStoredPlace : FitWithin(kStoredPlace, widest, screens[on]->availableGeometry());
+  placedAt_ = kStoredPlace;
+  if (on >= 0) {
+    QRect available = screens[on]->availableGeometry();
+    // Scaled, the screen's size in logical pixels is rounded, perhaps up (1280 / 3 reads
+    // 427): a window that is to fit keeps one logical pixel clear of the far edges.
+    if (screens[on]->devicePixelRatio() != 1.0) available.adjust(0, 0, -1, -1);
+    placedAt_ = FitWithin(kStoredPlace, widest, available);
+  }
   placedWith_ = frame;
   placed_ = true;
   move(placedAt_);

@@ -9,8 +9,8 @@
 #include "app/qt/MessageBox.h"
 
 namespace {
-// More widths than a slide-out sets before the window system has answered the first.
-constexpr std::size_t kMostUnanswered = 512;
+// More than the slide-out sets within kAnsweredWithinMs.
+constexpr std::size_t kMostRequests = 512;
 }  // namespace
 
 void QtPlatform::Attach(GameWindow* window, Driver* driver, GameInput* input) {
@@ -24,24 +24,25 @@ void QtPlatform::SetOuterWidth(int width) {
   if (!window_) return;
   const int client = width_ - 2 * kFrame;
   if (window_->width() == client) return;
-  if (unanswered_.size() == kMostUnanswered) unanswered_.pop_front();
-  unanswered_.push_back(client);
+  ForgetAnswered();
+  if (requested_.size() == kMostRequests) requested_.pop_front();
+  requested_.push_back({client, since_.elapsed()});
   // A top-level resize keeps the window's top-left: only the right edge moves.
   window_->resize(client, window_->height());
 }
 
+void QtPlatform::ForgetAnswered() {
+  const qint64 now = since_.elapsed();
+  while (!requested_.empty() && now - requested_.front().at > kAnsweredWithinMs)
+    requested_.pop_front();
+}
+
 bool QtPlatform::FromThePlayer(int clientWidth) {
-  if (std::clamp(clientWidth + 2 * kFrame, kMinOuterWidth, kMaxOuterWidth) == width_) {
-    unanswered_.clear();  // the game has that width already: nothing older is to come
-    return false;
-  }
-  const auto answered = std::find(unanswered_.begin(), unanswered_.end(), clientWidth);
-  if (answered != unanswered_.end()) {
-    unanswered_.erase(unanswered_.begin(), answered + 1);
-    return false;
-  }
-  unanswered_.clear();
-  return true;
+  if (std::clamp(clientWidth + 2 * kFrame, kMinOuterWidth, kMaxOuterWidth) == width_)
+    return false;  // the game has that width already
+  ForgetAnswered();
+  return std::none_of(requested_.begin(), requested_.end(),
+                      [clientWidth](const Request& r) { return r.clientWidth == clientWidth; });
 }
 
 void QtPlatform::TakeFrameWidth(int outerWidth) {

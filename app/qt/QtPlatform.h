@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <deque>
 #include <functional>
@@ -18,14 +19,18 @@ class GameWindow;
 // The width the game reads is the platform's own record of it, not the window's size at
 // the moment of reading: it changes when the game sets it, and when the player's resize
 // of the frame reaches the game as input, at a millisecond of the game's clock like any
-// other input. The window system answers each width the game sets with a resize of its
-// own, later; those answers are no input.
+// other input. The window system answers the widths the game sets, later, and Qt may
+// pass an answer on as a resize to a width the game set a moment before: those are no
+// input.
 class QtPlatform : public Platform {
  public:
   static constexpr int kFrame = 4;  // per side, in the game's model of the window
   static constexpr int kStartOuterWidth = 176;
+  // A window system answers a width the game set within this, unless the machine is
+  // stalled; after it, the same width comes from the player.
+  static constexpr qint64 kAnsweredWithinMs = 1000;
 
-  explicit QtPlatform(QString title) : title_(std::move(title)) {}
+  explicit QtPlatform(QString title) : title_(std::move(title)) { since_.start(); }
 
   // Until then the window stands at its stored width and boxes pass at once.
   void Attach(GameWindow* window, Driver* driver, GameInput* input);
@@ -58,8 +63,16 @@ class QtPlatform : public Platform {
   GameWindow* window_ = nullptr;
   Driver* driver_ = nullptr;
   GameInput* input_ = nullptr;
+  struct Request {
+    int clientWidth;
+    qint64 at;  // ms of since_
+  };
+  // Drops the requests that the window system has surely answered by now.
+  void ForgetAnswered();
+
   int width_ = kStartOuterWidth;
-  std::deque<int> unanswered_;  // client widths the game set, oldest first
+  QElapsedTimer since_;
+  std::deque<Request> requested_;  // widths the game set lately, oldest first
   std::vector<std::string> boxes_;
   bool closing_ = false;
 };

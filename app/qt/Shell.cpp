@@ -9,7 +9,7 @@ Shell::Shell(const QString& applicationTitle) : platform_(applicationTitle) {
   input_ = std::make_unique<GameInput>(*form_, *driver_, platform_, recorder_);
   driver_->OnDroppedTicks = [this](std::int64_t dropped, std::int64_t at) {
     recorder_.Note(at, "the window was held up and dropped " + std::to_string(dropped) +
-                           " tick(s) due before this moment; from here on a replay differs");
+                           " tick(s) due before this moment; a replay may differ from here on");
   };
   window_.Attach(*form_, *input_);
   platform_.Attach(&window_, driver_.get(), input_.get());

@@ -202,7 +202,7 @@ TEST_F(RecordTest, ticksDroppedAfterAStallAreNotedInTheRecord) {
   ASSERT_TRUE(shell->Record().Close());
   const std::string record = ReadAll(recordPath);
   EXPECT_NE(record.find("dropped"), std::string::npos) << record;
-  EXPECT_NE(record.find("a replay differs"), std::string::npos) << record;
+  EXPECT_NE(record.find("a replay may differ"), std::string::npos) << record;
 }
 
 // The window's input comes at the millisecond the game takes it, after every tick

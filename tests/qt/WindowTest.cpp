@@ -88,6 +88,15 @@ TEST_F(WindowTest, aResizeByTheWindowSystemIsTheGamesNewWidth) {
   EXPECT_EQ(Form().Width(), Platform::kMinOuterWidth);
 }
 
+TEST_F(WindowTest, thePlayerMayDragTheFrameToAWidthTheGameSetBefore) {
+  QWindow* window = shell->Window().windowHandle();
+  Form().SetWidth(228);
+  Form().SetWidth(176);
+  QTest::qWait(QtPlatform::kAnsweredWithinMs + 100);  // long answered by the window system
+  window->resize(220, window->height());
+  EXPECT_TRUE(WaitFor([&] { return Form().Width() == 228; })) << Form().Width();
+}
+
 TEST_F(WindowTest, aClickOnTheStatisticsLinkSlidesTheWindowOpenOnTheGauges) {
   Click(Scene(), QPointF(100.5, 12.5));
   EXPECT_FALSE(Form().Label4->Visible());
