@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 build="${2:-build}"
 game="$build/gavchik"
-reference="$build/gavchik-idle-reference"
+reference="$build/tests/desktop/gavchik-idle-reference"
 for program in "$game" "$reference"; do
   if [ ! -x "$program" ]; then
     echo "no program at $program: build it first" \

@@ -122,15 +122,7 @@ play() {
   x11_wait 10 gone || x11_fail "the box did not go"
   # ИГРА, then ВЫХОД.
   until_game_second $((88 + shots + 10))
-  shoot_scene end
-  read -r MX MY < <(x11_pixels end menu "sy=$SY")
-  xdotool mousemove $((WIN_X + MX)) $((WIN_Y + MY)) click 1
-  menu_open() { [ -n "$(box_window)" ]; }
-  x11_wait 10 menu_open || x11_fail "the menu did not open"
-  eval "$(xdotool getwindowgeometry --shell "$(box_window)" | sed 's/^/POPUP_/')"
-  xdotool mousemove $((POPUP_X + POPUP_WIDTH / 2)) $((POPUP_Y + POPUP_HEIGHT / 2)) click 1
-  ended() { ! game_running; }
-  x11_wait 30 ended || x11_fail "the program is still running after \"ВЫХОД\""
+  x11_quit_from_menu "$WID" "$GAME_PID" || x11_fail "\"ВЫХОД\" did not end the program"
   local status=0
   wait "$GAME_PID" || status=$?
   GAME_PID=""

@@ -178,6 +178,32 @@ TEST_F(RecordTest, theCloseBoxEndsTheRecordWithTheStateAndAClose) {
   EXPECT_EQ(LastDump(Replayed()) + "\n", printed);
 }
 
+// The won game ends as its box is answered: the state just before the answer, box and
+// all, then the answer.
+TEST_F(RecordTest, theAnswerToTheWinEndsTheRecordWithTheStateBeforeIt) {
+  bool won = false;
+  TickSpy clock(Form().Timer13, [&] {
+    if (won || Form().Timers().Now() < 300) return;
+    won = true;
+    Form().Timer35->OnTimer(Form().Timer35);  // the five minutes, run out early
+  });
+  Scenario scenario;
+  scenario.OnBoxWithText(QStringLiteral("Вы выиграли!!!"),
+                         [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+  scenario.Start();
+  ASSERT_TRUE(RunUntilTheProgramEnds(kPatienceMs));
+  ASSERT_TRUE(shell->Record().Close());
+  const std::vector<std::string> lines = Lines(ReadAll(recordPath));
+  ASSERT_GE(lines.size(), 2u);
+  const std::string answer = lines.back();
+  ASSERT_TRUE(answer.ends_with(" dismiss")) << answer;
+  EXPECT_EQ(lines[lines.size() - 2], answer.substr(0, answer.find(' ')) + " dump");
+  std::fflush(stateFile);
+  const std::string printed = ReadAll(statePath);
+  EXPECT_NE(printed.find("\"boxes\":[\"Вы выиграли!!!\"]"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("\"Timer35\":false"), std::string::npos) << printed;
+}
+
 TEST_F(RecordTest, aSignalToQuitEndsTheRecordWithTheStateAndSaysWhy) {
   Scenario scenario;
   scenario.Then([&] { return Form().Timers().Now() > 300; },
