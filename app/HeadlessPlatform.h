@@ -11,8 +11,6 @@
 class HeadlessPlatform : public Platform {
  public:
   static constexpr int kStartOuterWidth = 176;
-  static constexpr int kMinOuterWidth = 136;
-  static constexpr int kMaxOuterWidth = 1936;
 
   int OuterWidth() const override { return width_; }
   void SetOuterWidth(int width) override;

@@ -27,6 +27,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GAVCHIK_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(TARGET gavchik)
+  # Qt finds the Wayland platform only in its own package; without it the window needs X
+  # (XWayland on a Wayland desktop).
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 
 set(CPACK_SOURCE_GENERATOR TGZ)

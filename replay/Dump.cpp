@@ -30,3 +30,7 @@ nlohmann::ordered_json DumpState(const TForm1& form, const std::vector<std::stri
           {"elements", std::move(elements)},
           {"timers", std::move(timers)}};
 }
+
+std::string JsonLine(const nlohmann::ordered_json& value) {
+  return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}

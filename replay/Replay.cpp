@@ -188,7 +188,7 @@ class Runner::Impl {
 
   void Print(const Json& line) {
     errno = 0;
-    out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    out_ << JsonLine(line) << '\n';
     if (!out_) throw LeaveRun{LeaveRun::Why::Failed, "cannot write the output: " + Reason(errno)};
   }
 

@@ -6,6 +6,11 @@
 // Qt shell performs for real and the headless stand-in performs for replays and tests.
 class Platform {
  public:
+  // The outer widths every window of the game keeps to, whoever sets them: the frame
+  // and the slide-out alike.
+  static constexpr int kMinOuterWidth = 136;
+  static constexpr int kMaxOuterWidth = 1936;
+
   virtual ~Platform() = default;
 
   // The window's outer width: client width plus a frame of 4 pixels on each side.

@@ -39,7 +39,11 @@ void Clock::Fire(TTimer& timer, std::int64_t due, std::int64_t horizon) {
   const std::int64_t period = std::max<unsigned>(timer.interval_, kShortestPeriod);
   std::int64_t next = due + period;
   const std::int64_t behind = horizon - catchUp_;
-  if (realTime_ && next <= behind) next += ((behind - next) / period + 1) * period;
+  if (realTime_ && next <= behind) {
+    const std::int64_t skipped = (behind - next) / period + 1;
+    next += skipped * period;
+    dropped_ += skipped;
+  }
   timer.due_ = next;
   if (!timer.OnTimer) return;
   try {

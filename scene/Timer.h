@@ -70,6 +70,9 @@ class Clock {
     realTime_ = on;
     catchUp_ = catchUp;
   }
+  // How many ticks the real-time rule has skipped so far: a game that skipped one
+  // no longer runs as it would on the virtual clock.
+  std::int64_t DroppedTicks() const { return dropped_; }
   // Makes every start from stopped fail, as a platform out of timers does.
   void SetRefuseStarts(bool on) { refuseStarts_ = on; }
 
@@ -88,5 +91,6 @@ class Clock {
   std::int64_t now_ = 0;
   bool realTime_ = false;
   std::int64_t catchUp_ = 0;
+  std::int64_t dropped_ = 0;
   bool refuseStarts_ = false;
 };

@@ -136,6 +136,7 @@ if [ -e "${debs[0]}" ]; then
   check "the package holds every installed file${missing:+ (missing:$missing)}" test -z "$missing"
   if [ "$has_game" = yes ]; then
     check "the package depends on Qt 6" grep -q 'libqt6widgets6' <<<"$(field Depends)"
+    check "the package recommends Qt's Wayland platform" grep -qw 'qt6-wayland' <<<"$(field Recommends)"
   fi
 else
   fail "no .deb in $package_dir"

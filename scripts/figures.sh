@@ -12,7 +12,8 @@ seconds="${2:-30}"
 
 scripts/install-deps.sh
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target gavchik gavchik-bench gavchik-window-bench memory-tests \
+cmake --build "$build" -j"$(nproc)" --target gavchik gavchik-idle-reference gavchik-bench \
+  gavchik-window-bench memory-tests \
   >/dev/null
 
 echo "== machine"
@@ -58,9 +59,9 @@ echo "== memory over game hours (random play, resident size after each hour)"
 "$build/tests/soak/memory-tests" | grep -E '^resident'
 
 echo
-echo "== the real game left alone under Xvfb (${seconds} s)"
+echo "== the real game left alone, beside a minimal Qt animation, on X11 and Wayland (${seconds} s)"
 if [ -x scripts/measure-idle.sh ]; then
-  scripts/measure-idle.sh "$seconds" "$build/gavchik"
+  scripts/measure-idle.sh "$seconds" "$build"
 else
   echo "scripts/measure-idle.sh is missing: no idle figures"
 fi

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config ccache
   qt6-base-dev qt6-wayland libjpeg-dev libpng-dev libgif-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick weston
+  xvfb xauth xdotool x11-utils imagemagick weston jq
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev valgrind
   emscripten node-acorn chromium

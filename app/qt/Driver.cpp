@@ -44,10 +44,48 @@ int Driver::MillisecondsToWake() const {
   return -1;
 }
 
+void Driver::RunUntil(std::int64_t t) {
+  form_.Timers().RunUntil(t);
+  ranThrough_ = std::max(ranThrough_, t);
+  ReportDroppedTicks(t);
+}
+
+void Driver::RunBefore(std::int64_t t) {
+  form_.Timers().RunBefore(t);
+  ranThrough_ = std::max(ranThrough_, t - 1);
+  ReportDroppedTicks(t);
+}
+
+void Driver::ReportDroppedTicks(std::int64_t at) {
+  const std::int64_t dropped = form_.Timers().DroppedTicks();
+  if (dropped == droppedSeen_) return;
+  const std::int64_t now = dropped - droppedSeen_;
+  droppedSeen_ = dropped;
+  if (OnDroppedTicks) OnDroppedTicks(now, at);
+}
+
 void Driver::Input(const std::function<void()>& input) {
   if (stopped_) return;
   Shielded("input", [&] {
-    form_.Timers().RunBefore(Now());
+    for (;;) {
+      const std::int64_t t = std::max(Now(), ranThrough_ + 1);
+      RunBefore(t);
+      if (stopped_) return;  // the program ended in a box that a tick opened
+      // A tick on the way opened a box, and the game went on in its loop past t: the
+      // input comes after all that, at the moment the loop has reached.
+      if (ranThrough_ < t) break;
+    }
+    input();
+    afterPass_();
+  });
+  Schedule();
+}
+
+void Driver::InputWithoutTicks(const std::function<void()>& input) {
+  if (stopped_) return;
+  Shielded("input", [&] {
+    // Every tick up to ranThrough_ has run: this runs none, it only sets the clock.
+    RunBefore(ranThrough_ + 1);
     input();
     afterPass_();
   });
@@ -57,7 +95,7 @@ void Driver::Input(const std::function<void()>& input) {
 void Driver::Pump() {
   if (stopped_) return;
   Shielded("tick", [&] {
-    form_.Timers().RunUntil(Now());
+    RunUntil(Now());
     afterPass_();
   });
   Schedule();
@@ -84,18 +122,30 @@ void Driver::Schedule() {
   });
 }
 
-Driver::NestedLoop::NestedLoop(Driver& driver) : driver_(driver) {
+Driver::NestedLoop::NestedLoop(Driver& driver) : driver_(driver), level_(driver.timers_.size()) {
   driver_.timers_.push_back(driver_.MakeTimer());
   driver_.Schedule();
 }
 
-Driver::NestedLoop::~NestedLoop() {
-  QPointer<QTimer> mine = driver_.timers_.back();
-  driver_.timers_.pop_back();
-  if (mine) {
-    mine->stop();
-    // Its slot may still be on the stack further up when the program ends from a box.
-    mine->deleteLater();
+namespace {
+// Its slot may still be on the stack further up when the program ends from a box.
+void Discard(QPointer<QTimer>& timer) {
+  if (timer) {
+    timer->stop();
+    timer->deleteLater();
   }
+  timer = nullptr;
+}
+}  // namespace
+
+void Driver::NestedLoop::Leave() {
+  if (level_ >= driver_.timers_.size()) return;
+  Discard(driver_.timers_[level_]);
+  driver_.Schedule();
+}
+
+Driver::NestedLoop::~NestedLoop() {
+  Discard(driver_.timers_.back());
+  driver_.timers_.pop_back();
   driver_.Schedule();
 }

@@ -52,8 +52,18 @@ class Driver : public QObject {
   bool Armed() const;
   int MillisecondsToWake() const;
 
-  // Hands input to the game at the present moment: the ticks due before it run first.
+  // Hands input to the game at its moment: the ticks due before it run first, then
+  // `input`, which finds the game's clock standing at the input's millisecond. That is
+  // the present, or the millisecond after the last pass where that pass has already run
+  // the present's ticks: a replay handles input at a millisecond before its ticks.
   void Input(const std::function<void()>& input);
+  // The same for a request from outside the game (a signal to quit), which must not
+  // wait for whatever the ticks due by now would open: no tick runs first.
+  void InputWithoutTicks(const std::function<void()>& input);
+
+  // Told when the real-time rule has just dropped ticks (the loop was held up for longer
+  // than the catch-up): how many, and the millisecond the game has caught up to.
+  std::function<void(std::int64_t dropped, std::int64_t at)> OnDroppedTicks;
   // Runs every tick due by now, then repaints and sleeps again. Safe to re-enter from a
   // nested loop: the clock's pass is.
   void Pump();
@@ -66,17 +76,28 @@ class Driver : public QObject {
     NestedLoop(const NestedLoop&) = delete;
     NestedLoop& operator=(const NestedLoop&) = delete;
 
+    // The box has been answered: until the loop has returned, no tick runs in it, so
+    // that the code waiting in the box carries on at the millisecond of the answer.
+    void Leave();
+
    private:
     Driver& driver_;
+    std::size_t level_;
   };
 
  private:
   QTimer* MakeTimer();
   void Schedule();
+  // Runs the ticks due at or before `t` and remembers how far the clock has run.
+  void RunUntil(std::int64_t t);
+  void RunBefore(std::int64_t t);
+  void ReportDroppedTicks(std::int64_t at);
 
   TForm& form_;
   const QElapsedTimer& sinceStart_;
   std::function<void()> afterPass_;
   std::vector<QPointer<QTimer>> timers_;  // the main loop's first, the innermost last
   bool stopped_ = false;
+  std::int64_t ranThrough_ = -1;  // every tick due up to here has run
+  std::int64_t droppedSeen_ = 0;
 };

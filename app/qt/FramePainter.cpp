@@ -1,19 +1,31 @@
 #include "app/qt/FramePainter.h"
 
 #include <QColor>
-#include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <new>
 
-void PaintFrame(QPainter& painter, const Frame& frame, const QRect& area) {
+namespace {
+constexpr TColor kOpaque = 0xFF000000u;
+}
+
+void FramePainter::Paint(QPainter& painter, const Frame& frame, const QRect& area) {
   const QRect frameRect(0, 0, frame.Width, frame.Height);
   if (!frame.Pixels.empty()) {
-    // Borrows the pixels: 0x00RRGGBB is RGB32's layout, and the frame outlives the call.
-    const QImage image(reinterpret_cast<const uchar*>(frame.Pixels.data()), frame.Width,
-                       frame.Height, frame.Width * static_cast<int>(sizeof(TColor)),
-                       QImage::Format_RGB32);
+    QRect copy = area.isEmpty() ? QRect() : area.adjusted(-1, -1, 1, 1) & frameRect;
+    if (opaque_.size() != frameRect.size()) {
+      opaque_ = QImage(frameRect.size(), QImage::Format_RGB32);
+      if (opaque_.isNull()) throw std::bad_alloc();
+      copy = frameRect;
+    }
+    for (int y = copy.top(); y <= copy.bottom(); ++y) {
+      const TColor* from =
+          frame.Pixels.data() + static_cast<std::size_t>(y) * frame.Width + copy.left();
+      auto* to = reinterpret_cast<TColor*>(opaque_.scanLine(y)) + copy.left();
+      for (int x = 0; x < copy.width(); ++x) to[x] = from[x] | kOpaque;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(frameRect, image);
+    painter.drawImage(frameRect, opaque_);
   }
   const QRegion beyond = QRegion(area).subtracted(frameRect);
   if (beyond.isEmpty()) return;

@@ -13,6 +13,10 @@ GameMessageBox::GameMessageBox(const QString& caption, const std::string& text, 
   QPushButton* ok = addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   setDefaultButton(ok);
   setEscapeButton(ok);
+  // Every way of answering ends here; a button's click does not pass through done().
+  connect(this, &QDialog::finished, this, [this] {
+    if (OnAnswered) OnAnswered();
+  });
 }
 
 QString GameMessageBox::ShownText(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <functional>
 
 // The game's modal box: the given caption and text, one "OK" that Enter, Esc and the
 // close button all press, no icon (or the error icon), centred on the screen.
@@ -11,6 +12,10 @@ class GameMessageBox : public QMessageBox {
 
   // The game writes a line break as a carriage return.
   static QString ShownText(const std::string& text);
+
+  // The player has answered the box (its OK, Enter, Esc or the close button): it has
+  // just been hidden, and its loop ends as soon as this returns.
+  std::function<void()> OnAnswered;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -4,27 +4,49 @@
 #include <algorithm>
 
 #include "app/qt/Driver.h"
+#include "app/qt/GameInput.h"
 #include "app/qt/GameWindow.h"
 #include "app/qt/MessageBox.h"
 
 namespace {
-constexpr int kStoredClientWidth = 168;
-}
+// More than the slide-out sets within kAnsweredWithinMs.
+constexpr std::size_t kMostRequests = 512;
+}  // namespace
 
-void QtPlatform::Attach(GameWindow* window, Driver* driver) {
+void QtPlatform::Attach(GameWindow* window, Driver* driver, GameInput* input) {
   window_ = window;
   driver_ = driver;
-}
-
-int QtPlatform::OuterWidth() const {
-  return (window_ ? window_->width() : kStoredClientWidth) + 2 * kFrame;
+  input_ = input;
 }
 
 void QtPlatform::SetOuterWidth(int width) {
+  width_ = std::clamp(width, kMinOuterWidth, kMaxOuterWidth);
   if (!window_) return;
-  width = std::clamp(width, kMinOuterWidth, kMaxOuterWidth);
+  const int client = width_ - 2 * kFrame;
+  if (window_->width() == client) return;
+  ForgetAnswered();
+  if (requested_.size() == kMostRequests) requested_.pop_front();
+  requested_.push_back({client, since_.elapsed()});
   // A top-level resize keeps the window's top-left: only the right edge moves.
-  window_->resize(width - 2 * kFrame, window_->height());
+  window_->resize(client, window_->height());
+}
+
+void QtPlatform::ForgetAnswered() {
+  const qint64 now = since_.elapsed();
+  while (!requested_.empty() && now - requested_.front().at > kAnsweredWithinMs)
+    requested_.pop_front();
+}
+
+bool QtPlatform::FromThePlayer(int clientWidth) {
+  if (std::clamp(clientWidth + 2 * kFrame, kMinOuterWidth, kMaxOuterWidth) == width_)
+    return false;  // the game has that width already
+  ForgetAnswered();
+  return std::none_of(requested_.begin(), requested_.end(),
+                      [clientWidth](const Request& r) { return r.clientWidth == clientWidth; });
+}
+
+void QtPlatform::TakeFrameWidth(int outerWidth) {
+  width_ = std::clamp(outerWidth, kMinOuterWidth, kMaxOuterWidth);
 }
 
 void QtPlatform::ShowMessage(const std::string& text) {
@@ -42,11 +64,26 @@ void QtPlatform::RunBox(const std::string& text, bool error) {
   if (!parent) parent = window_;
   GameMessageBox box(title_, text, error, parent);
   Driver::NestedLoop keepTicking(*driver_);
+  boxes_.push_back(text);
+  const std::size_t below = boxes_.size() - 1;
+  bool answered = false;
+  box.OnAnswered = [&] {
+    if (answered || closing_) return;
+    answered = true;
+    const auto dismiss = [&] { boxes_.resize(std::min(boxes_.size(), below)); };
+    if (input_)
+      input_->Dismiss(dismiss);
+    else
+      dismiss();
+    keepTicking.Leave();
+  };
   box.exec();
+  boxes_.resize(std::min(boxes_.size(), below));
 }
 
 void QtPlatform::Close() {
   if (closing_) return;
+  if (OnClosing) OnClosing();
   closing_ = true;
   if (driver_) driver_->Stop();
   if (window_) window_->End();

@@ -1,34 +1,60 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "scene/Platform.h"
 
 class Driver;
+class GameInput;
 class GameWindow;
 
 // The real window and desktop behind the game: the outer width, the modal boxes with
 // the game ticking behind them, and the end of the program.
+//
+// The width the game reads is the platform's own record of it, not the window's size at
+// the moment of reading: it changes when the game sets it, and when the player's resize
+// of the frame reaches the game as input, at a millisecond of the game's clock like any
+// other input. The window system answers the widths the game sets, later, and Qt may
+// pass an answer on as a resize to a width the game set a moment before: those are no
+// input.
 class QtPlatform : public Platform {
  public:
   static constexpr int kFrame = 4;  // per side, in the game's model of the window
-  static constexpr int kMinOuterWidth = 136;
-  static constexpr int kMaxOuterWidth = 1936;
+  static constexpr int kStartOuterWidth = 176;
+  // A window system answers a width the game set within this, unless the machine is
+  // stalled; after it, the same width comes from the player.
+  static constexpr qint64 kAnsweredWithinMs = 1000;
 
-  explicit QtPlatform(QString title) : title_(std::move(title)) {}
+  explicit QtPlatform(QString title) : title_(std::move(title)) { since_.start(); }
 
   // Until then the window stands at its stored width and boxes pass at once.
-  void Attach(GameWindow* window, Driver* driver);
+  void Attach(GameWindow* window, Driver* driver, GameInput* input);
 
   const QString& Title() const { return title_; }
   bool Closing() const { return closing_; }
+  // The open boxes' texts, the lowest first.
+  const std::vector<std::string>& Boxes() const { return boxes_; }
 
-  int OuterWidth() const override;
+  // Runs as the program starts to end, before any window goes.
+  std::function<void()> OnClosing;
+
+  int OuterWidth() const override { return width_; }
   void SetOuterWidth(int width) override;
   void ShowMessage(const std::string& text) override;
   void ShowError(const std::string& text) override;
   // Ends the program from wherever it is called, nested boxes included.
   void Close() override;
+
+  // Whether the window system's resize to this client width is the player's, rather
+  // than its answer to a width the game set.
+  bool FromThePlayer(int clientWidth);
+  // The player's resize, taken by the game.
+  void TakeFrameWidth(int outerWidth);
 
  private:
   void RunBox(const std::string& text, bool error);
@@ -36,5 +62,17 @@ class QtPlatform : public Platform {
   QString title_;
   GameWindow* window_ = nullptr;
   Driver* driver_ = nullptr;
+  GameInput* input_ = nullptr;
+  struct Request {
+    int clientWidth;
+    qint64 at;  // ms of since_
+  };
+  // Drops the requests that the window system has surely answered by now.
+  void ForgetAnswered();
+
+  int width_ = kStartOuterWidth;
+  QElapsedTimer since_;
+  std::deque<Request> requested_;  // widths the game set lately, oldest first
+  std::vector<std::string> boxes_;
   bool closing_ = false;
 };

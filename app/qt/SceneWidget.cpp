@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app/qt/Driver.h"
 #include "app/qt/FramePainter.h"
+#include "app/qt/GameInput.h"
 #include "app/qt/Shield.h"
 #include "scene/Form.h"
 
@@ -35,9 +35,9 @@ SceneWidget::SceneWidget(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void SceneWidget::Attach(TForm* form, Driver* driver) {
+void SceneWidget::Attach(TForm* form, GameInput* input) {
   form_ = form;
-  driver_ = driver;
+  input_ = input;
   update();
 }
 
@@ -60,17 +60,16 @@ void SceneWidget::paintEvent(QPaintEvent* event) {
     // edge of the area may show its neighbour.
     const QRect area = event->rect().adjusted(-1, -1, 1, 1);
     form_->Render(frame_, TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
-    PaintFrame(painter, frame_, event->rect());
+    framePainter_.Paint(painter, frame_, event->rect());
   });
 }
 
 void SceneWidget::Press(QMouseEvent* event) {
-  if (!form_) return;
-  const QPoint p = GamePoint(event->position());
+  if (!input_) return;
   if (event->button() == Qt::LeftButton)
-    driver_->Input([&] { form_->MouseDown(p.x(), p.y()); });
+    input_->Press(GamePoint(event->position()));
   else  // the other buttons click nothing; like any button they hide the hint
-    driver_->Input([&] { form_->Mouse().HideHint(); });
+    input_->HideHint();
 }
 
 void SceneWidget::mousePressEvent(QMouseEvent* event) {
@@ -83,28 +82,27 @@ void SceneWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void SceneWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (!form_ || event->button() != Qt::LeftButton) return;
-  const QPoint p = GamePoint(event->position());
-  driver_->Input([&] { form_->MouseUp(p.x(), p.y()); });
+  if (!input_ || event->button() != Qt::LeftButton) return;
+  input_->Release(GamePoint(event->position()));
 }
 
 void SceneWidget::mouseMoveEvent(QMouseEvent* event) {
-  if (!form_) return;
-  const QPoint p = GamePoint(event->position());
-  driver_->Input([&] { form_->MouseMove(p.x(), p.y()); });
+  if (!input_) return;
+  input_->Move(GamePoint(event->position()));
   ShowPointerShape();
 }
 
 void SceneWidget::leaveEvent(QEvent*) {
   // The pointer went off the client area (to the menu, the frame or away): the game
   // hears of it as a move outside, which ends any hint.
-  if (!form_ || QGuiApplication::mouseButtons() != Qt::NoButton) return;
+  if (!input_ || QGuiApplication::mouseButtons() != Qt::NoButton) return;
   QPoint p = mapFromGlobal(QCursor::pos());
   if (rect().contains(p)) p = QPoint(-1, -1);
-  driver_->Input([&] { form_->MouseMove(p.x(), p.y()); });
+  input_->Move(p);
 }
 
 void SceneWidget::ShowPointerShape() {
+  if (!form_) return;
   Shielded("cursor", [&] {
     const Qt::CursorShape shape = ShapeOf(form_->PointerCursor());
     if (cursor().shape() != shape) setCursor(shape);

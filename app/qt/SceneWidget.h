@@ -3,9 +3,10 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "app/qt/FramePainter.h"
 #include "pixels/Frame.h"
 
-class Driver;
+class GameInput;
 class QMouseEvent;
 class TForm;
 
@@ -16,7 +17,7 @@ class SceneWidget : public QWidget {
  public:
   explicit SceneWidget(QWidget* parent);
 
-  void Attach(TForm* form, Driver* driver);
+  void Attach(TForm* form, GameInput* input);
   QSize sizeHint() const override;
 
   // The game pixel under a logical position.
@@ -35,6 +36,7 @@ class SceneWidget : public QWidget {
   void ShowPointerShape();
 
   TForm* form_ = nullptr;
-  Driver* driver_ = nullptr;
+  GameInput* input_ = nullptr;
   Frame frame_;  // what was last drawn; kept between paints
+  FramePainter framePainter_;
 };

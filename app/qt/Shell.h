@@ -5,13 +5,15 @@
 #include <memory>
 
 #include "app/qt/Driver.h"
+#include "app/qt/GameInput.h"
 #include "app/qt/GameWindow.h"
 #include "app/qt/QtPlatform.h"
+#include "app/qt/Recorder.h"
 
 class TForm1;
 
-// The whole program in one piece: the real window, the game's form behind it and the
-// driver that runs the game's clock in real time. The clock starts with the form.
+// The whole program in one piece: the real window, the game's form behind it, the
+// driver that runs the game's clock in real time, the player's input and its record.
 class Shell {
  public:
   explicit Shell(const QString& applicationTitle);
@@ -19,18 +21,24 @@ class Shell {
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
 
-  // Shows the window at its stored place and lets the clock run.
+  // Shows the window at its place and lets the clock run: the game's time zero, at
+  // which every timer that runs at start begins its first period.
   void Show();
 
   TForm1& Form() { return *form_; }
   GameWindow& Window() { return window_; }
   Driver& GameDriver() { return *driver_; }
   QtPlatform& Desktop() { return platform_; }
+  GameInput& Input() { return *input_; }
+  // Open it before Show to keep a record of the game.
+  Recorder& Record() { return recorder_; }
 
  private:
   QtPlatform platform_;
   GameWindow window_;
   QElapsedTimer sinceStart_;
+  Recorder recorder_;
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<Driver> driver_;
+  std::unique_ptr<GameInput> input_;
 };

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real game in a real X server of its own, driven like a player with xdotool:
-#   1. the window shows the day scene, and after the egg has landed the dog on the grass;
+#   1. the window stands at its stored place, 422, 207, and shows the day scene, and
+#      after the egg has landed the dog on the grass;
 #   2. a click on "СТАТИСТИКА>>>" widens the window by 84 pixels and the gauges show;
 #   3. "ИГРА" then "ВЫХОД" on the menu bar ends the program.
-# Without a window manager the window stands where X puts it; every position is read
-# from the server or found in a screenshot. Every step polls with a generous deadline.
+# There is no window manager; every position is read from the server or found in a
+# screenshot. Every step polls with a generous deadline.
 # Usage: e2e-x11.sh GAVCHIK-PROGRAM WORK-FOLDER   (the screenshots stay in WORK-FOLDER)
 set -euo pipefail
 
@@ -37,6 +38,8 @@ find_window() { game_running && WID=$(x11_window "$GAME_PID"); }
 x11_wait 30 find_window || x11_fail "no window \"Гавчик\" (game log: $(cat "$X11_WORK/game.log"))"
 x11_geometry "$WID"
 x11_log "window $WID at $WIN_X,$WIN_Y size ${WIN_W}x$WIN_H"
+# There is no frame without a window manager: the window's corner is the outer one.
+((WIN_X == 422 && WIN_Y == 207)) || x11_fail "the window is not at its stored place 422, 207"
 
 # The dog must be seen walking: in its first frame the window may still show the weak
 # dog that the game hides at its first tick, but that one does not move.

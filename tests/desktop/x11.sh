@@ -3,6 +3,8 @@
 # the desktop tests. Each waiting helper polls with a deadline; nothing rests on a sleep.
 #   X11_WORK   folder for the server's files and the screenshots (set by the caller)
 #   X11_SCREEN the screen's size and depth (1024x768x24 unless set)
+#   X11_NICE   a niceness for the server (and URGENT, see x11_urgency), where allowed: a
+#              real-time test then keeps its pace on a machine busy with other work
 
 x11_log() { printf '[%s] %s\n' "$(date +%T)" "$*"; }
 x11_fail() {
@@ -37,12 +39,25 @@ x11_child() {
   exec "$@"
 }
 
+# Sets URGENT to the words that run a command at the niceness X11_NICE, where that is
+# allowed (lowering it needs root); empty otherwise.
+x11_urgency() {
+  URGENT=()
+  [ -n "${X11_NICE:-}" ] || return 0
+  local now then
+  now=$(nice)
+  then=$(nice -n "$X11_NICE" nice 2>/dev/null)
+  ((then < now)) && URGENT=(nice -n "$X11_NICE")
+  return 0
+}
+
 # Starts Xvfb on a display that no other server holds (Xvfb picks it and tells the
 # number) and exports DISPLAY. Sets XVFB_PID.
 x11_start_server() {
   rm -f "$X11_WORK/display"
-  (x11_child Xvfb -displayfd 9 -screen 0 "${X11_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
-    9>"$X11_WORK/display" 2>"$X11_WORK/xvfb.log") &
+  x11_urgency
+  (x11_child "${URGENT[@]}" Xvfb -displayfd 9 -screen 0 "${X11_SCREEN:-1024x768x24}" \
+    -nolisten tcp -noreset 9>"$X11_WORK/display" 2>"$X11_WORK/xvfb.log") &
   XVFB_PID=$!
   x11_wait 30 grep -q '[0-9]' "$X11_WORK/display" ||
     x11_fail "Xvfb did not start: $(cat "$X11_WORK/xvfb.log")"

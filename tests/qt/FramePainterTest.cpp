@@ -19,19 +19,31 @@ Frame Checkered(int w, int h) {
   return f;
 }
 
+// Paints `frame` with `framePainter` onto `device`, clipped to `clip` (logical) when it
+// is not empty.
+void PaintOnto(QImage& device, FramePainter& framePainter, const Frame& frame, QRect clip = {}) {
+  QPainter painter(&device);
+  const QRect area =
+      clip.isEmpty() ? QRect(QPoint(0, 0), device.deviceIndependentSize().toSize()) : clip;
+  painter.setClipRect(area);
+  framePainter.Paint(painter, frame, area);
+}
+
+QImage Device(qreal dpr, QSize logical, QImage::Format format = QImage::Format_RGB32,
+              QColor background = Qt::magenta) {
+  QImage device(QSize(std::ceil(logical.width() * dpr), std::ceil(logical.height() * dpr)), format);
+  device.fill(background);
+  device.setDevicePixelRatio(dpr);
+  return device;
+}
+
 // Paints `frame` on a device of ratio `dpr` whose logical size is `logical`, clipped to
 // `clip` (logical) when it is not empty, over a magenta background that shows what was
 // left unpainted.
 QImage Paint(const Frame& frame, qreal dpr, QSize logical, QRect clip = {}) {
-  QImage device(QSize(std::ceil(logical.width() * dpr), std::ceil(logical.height() * dpr)),
-                QImage::Format_RGB32);
-  device.fill(Qt::magenta);
-  device.setDevicePixelRatio(dpr);
-  QPainter painter(&device);
-  const QRect area = clip.isEmpty() ? QRect(QPoint(0, 0), logical) : clip;
-  painter.setClipRect(area);
-  PaintFrame(painter, frame, area);
-  painter.end();
+  QImage device = Device(dpr, logical);
+  FramePainter framePainter;
+  PaintOnto(device, framePainter, frame, clip);
   return device;
 }
 
@@ -116,6 +128,51 @@ INSTANTIATE_TEST_SUITE_P(Ratios, FractionalRatioTest, ::testing::Values(1.25, 1.
                            return "times" + std::to_string(static_cast<int>(info.param * 100)) +
                                   "percent";
                          });
+
+// A Wayland buffer keeps the alpha it is given, where an X window drops it.
+TEST(FramePainterTest, theSceneIsPaintedOpaqueOnADeviceThatKeepsAlpha) {
+  const Frame frame = Checkered(168, 144);
+  for (QImage::Format format :
+       {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGBA8888}) {
+    QImage device = Device(1, {168, 144}, format, Qt::transparent);
+    FramePainter framePainter;
+    PaintOnto(device, framePainter, frame);
+    PaintOnto(device, framePainter, frame, QRect(88, 80, 17, 17));  // a later walking step
+    const QImage argb = device.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 144; ++y)
+      for (int x = 0; x < 168; ++x) {
+        ASSERT_EQ(qAlpha(argb.pixel(x, y)), 255) << "format " << format << " at " << x << "," << y;
+        ASSERT_EQ(argb.pixel(x, y) & 0xFFFFFF, frame.At(x, y)) << x << "," << y;
+      }
+  }
+}
+
+// The painter keeps its own copy of the pixels between paints: a repaint of a part must
+// show that part as it is now and leave the rest as it was shown.
+TEST(FramePainterTest, aRepaintOfAPartShowsThatPartAsItIsNow) {
+  Frame frame = Checkered(168, 144);
+  QImage device = Device(1, {168, 144});
+  FramePainter framePainter;
+  PaintOnto(device, framePainter, frame);
+  const QRect step(88, 80, 17, 17);
+  frame.Fill(TRect{0, 0, 168, 144}, clMoneyGreen);  // the whole frame changes...
+  PaintOnto(device, framePainter, frame, step);     // ...but only the step is repainted
+  // Without a clip the painter shows its whole copy: the step new, the rest as before.
+  QImage again = Device(1, {168, 144});
+  {
+    QPainter painter(&again);
+    framePainter.Paint(painter, frame, QRect());
+  }
+  const Frame before = Checkered(168, 144);
+  const QRect copied = step.adjusted(-1, -1, 1, 1);  // what a fractional ratio may show
+  for (int y = 0; y < 144; ++y)
+    for (int x = 0; x < 168; ++x) {
+      ASSERT_EQ(At(device, x, y), step.contains(x, y) ? clMoneyGreen : before.At(x, y))
+          << "clipped, at " << x << "," << y;
+      ASSERT_EQ(At(again, x, y), copied.contains(x, y) ? clMoneyGreen : before.At(x, y))
+          << "unclipped, at " << x << "," << y;
+    }
+}
 
 TEST(FramePainterTest, whatLiesBeyondTheFrameShowsTheButtonFace) {
   const Frame frame = Checkered(168, 144);

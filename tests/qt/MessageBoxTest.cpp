@@ -90,6 +90,38 @@ TEST_F(MessageBoxTest, theGameGoesOnAndRepaintsBehindAnOpenBox) {
   EXPECT_TRUE(Returned());
 }
 
+// The answer is input like any other: taken at a millisecond of the game's clock, after
+// the ticks due before it; the handler waiting in the box carries on at that moment,
+// with no tick in between, as a replay's `dismiss` has it.
+TEST_F(MessageBoxTest, theHandlerCarriesOnAtTheMillisecondOfTheAnswerWithNoTickBetween) {
+  TickSpy poll(Form().Timer15);  // every 10 ms
+  int ticksAtAnswer = -1, ticksAtReturn = -1;
+  std::int64_t answeredAt = -1, returnedAt = -1;
+  std::size_t boxesAtReturn = 99;
+  bool opened = false;
+  TickSpy opener(Form().Timer4, [&] {
+    if (opened) return;
+    opened = true;
+    Form().ShowMessage("Вы проиграли!");
+    ticksAtReturn = poll.Ticks();
+    returnedAt = Form().Timers().Now();
+    boxesAtReturn = shell->Desktop().Boxes().size();
+  });
+  Scenario scenario;
+  scenario.OnBox([&](QMessageBox&) { return poll.Ticks() > 30; },
+                 [&](QMessageBox& box) {
+                   EXPECT_EQ(shell->Desktop().Boxes().size(), 1u);
+                   OnlyButton(box)->click();
+                   ticksAtAnswer = poll.Ticks();
+                   answeredAt = Form().Timers().Now();
+                 });
+  RunToTheEnd(scenario);
+  ASSERT_TRUE(WaitFor([&] { return ticksAtReturn >= 0; }));
+  EXPECT_EQ(ticksAtReturn, ticksAtAnswer);
+  EXPECT_EQ(returnedAt, answeredAt);
+  EXPECT_EQ(boxesAtReturn, 0u);
+}
+
 TEST_F(MessageBoxTest, theBoxShowsTheTextOnItsLinesUnderTheApplicationTitleWithOneOK) {
   OpenFromAHandler("Ваша собака сбежала\rВы проиграли");
   Scenario scenario;

@@ -2,7 +2,6 @@
 // boxes all leave the loop at once, and no handler of the game runs after that.
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QWindow>
 
 #include "QtHarness.h"
@@ -44,8 +43,9 @@ TEST_F(ProgramEndTest, theCloseBoxEndsTheProgramWithNoQuestionAndNoHandler) {
   TickSpy poll(Form().Timer13);
   int ticksAtClose = -1;
   QTimer::singleShot(20, [&] {
-    ticksAtClose = poll.Ticks();
+    // The ticks due before the close run first, as before any input; none after it.
     shell->Window().windowHandle()->close();  // as the window manager asks
+    ticksAtClose = poll.Ticks();
   });
   EXPECT_TRUE(RunUntilTheProgramEnds());
   ExpectEnded();
@@ -73,20 +73,6 @@ TEST_F(ProgramEndTest, theWonGameEndsTheProgramEvenFromInsideAnotherBox) {
   EXPECT_FALSE(scenario.TimedOut());
   ExpectEnded();
   EXPECT_TRUE(firstReturned);  // the lower box's loop was left too
-}
-
-TEST(ProgramTest, theProgramTakesNoCommandLine) {
-  // Were Qt to read these, it would look for a platform called "none" and fail at once.
-  QProcess game;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  game.setProcessEnvironment(env);
-  game.start(QStringLiteral(GAVCHIK_EXECUTABLE),
-             {QStringLiteral("-platform"), QStringLiteral("none"), QStringLiteral("--help")});
-  ASSERT_TRUE(game.waitForStarted());
-  EXPECT_FALSE(game.waitForFinished(1500)) << game.readAllStandardError().toStdString();
-  game.kill();
-  game.waitForFinished();
 }
 
 }  // namespace

@@ -22,6 +22,20 @@ TEST_F(ScaledWindowTest, everyGamePixelShowsAsATwoByTwoSquareOfItsOwnColour) {
       ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFF, frame.At(x / 2, y / 2)) << x << "," << y;
 }
 
+// The off-screen screen is 800 x 600 pixels: 400 x 300 game pixels, too small for the
+// stored place (422, 207). The window, slid open too, stays on it.
+TEST_F(ScaledWindowTest, onAScreenTooSmallForTheStoredPlaceTheWindowStaysOnTheScreen) {
+  GameWindow& window = shell->Window();
+  const QRect screen = window.screen()->availableGeometry();
+  ASSERT_LT(screen.width(), 422 + 252);
+  EXPECT_TRUE(screen.contains(window.frameGeometry())) << window.frameGeometry().x();
+  Form().SetWidth(260);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(screen.contains(window.frameGeometry()));
+  // It moved no further than it had to (a game pixel, for the rounding of the screen).
+  EXPECT_GE(window.frameGeometry().right(), screen.right() - 2);
+}
+
 TEST_F(ScaledWindowTest, thePointerLandsOnTheGamePixelThatShowsUnderIt) {
   // The statistics link starts at game column 64; logical 63.5 is the right half of
   // column 63, which shows the sky. (The rows lie apart: no double-click.)

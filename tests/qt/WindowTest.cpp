@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 
 #include "QtHarness.h"
 #include "app/qt/HintBox.h"
@@ -71,6 +72,30 @@ INSTANTIATE_TEST_SUITE_P(Widths, OuterWidthTest,
                            const int set = info.param.set;
                            return (set < 0 ? "setMinus" : "set") + std::to_string(std::abs(set));
                          });
+
+// The player drags the frame: the window system resizes the window, and the game takes
+// the new width as input; the window system's answers to the game's own widths are not.
+TEST_F(WindowTest, aResizeByTheWindowSystemIsTheGamesNewWidth) {
+  QWindow* window = shell->Window().windowHandle();
+  window->resize(300, window->height());
+  ASSERT_TRUE(WaitFor([&] { return Form().Width() == 308; })) << Form().Width();
+  Form().SetWidth(200);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(Form().Width(), 200);
+  EXPECT_EQ(Scene()->width(), 192);
+  window->resize(100, window->height());  // narrower than the game goes
+  ASSERT_TRUE(WaitFor([&] { return Form().Width() != 200; }));
+  EXPECT_EQ(Form().Width(), Platform::kMinOuterWidth);
+}
+
+TEST_F(WindowTest, thePlayerMayDragTheFrameToAWidthTheGameSetBefore) {
+  QWindow* window = shell->Window().windowHandle();
+  Form().SetWidth(228);
+  Form().SetWidth(176);
+  QTest::qWait(QtPlatform::kAnsweredWithinMs + 100);  // long answered by the window system
+  window->resize(220, window->height());
+  EXPECT_TRUE(WaitFor([&] { return Form().Width() == 228; })) << Form().Width();
+}
 
 TEST_F(WindowTest, aClickOnTheStatisticsLinkSlidesTheWindowOpenOnTheGauges) {
   Click(Scene(), QPointF(100.5, 12.5));

@@ -113,6 +113,7 @@ TEST_F(ClockFixture, inRealTimeTicksWithinTheCatchUpAllRunWhenPassesComeAFrameAp
     if (t % 80 == 0) expected.push_back("walk@" + std::to_string(t));
   }
   EXPECT_EQ(ticks, expected);
+  EXPECT_EQ(clock().DroppedTicks(), 0);
 }
 
 TEST_F(ClockFixture, inRealTimeALongStallRunsOnlyTheLateTickAndTheLastCatchUpsWorth) {
@@ -122,6 +123,7 @@ TEST_F(ClockFixture, inRealTimeALongStallRunsOnlyTheLateTickAndTheLastCatchUpsWo
   EXPECT_EQ(ticks,
             (std::vector<std::string>{"poll@10", "poll@970", "poll@980", "poll@990", "poll@1000"}));
   EXPECT_EQ(clock().NextDue(), 1010);
+  EXPECT_EQ(clock().DroppedTicks(), 95);  // 20 to 960
 }
 
 TEST_F(ClockFixture, onTheVirtualClockNoTickIsEverLost) {

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The real game at a whole scale on a screen of a given size (Xvfb, no window manager):
+#   1. the window stands where the whole of it fits on the screen: at its stored place
+#      (422, 207) where that leaves room for it at its widest, otherwise as near to it as
+#      keeps it on the screen;
+#   2. every game pixel shows as an N x N square of one colour;
+#   3. slid open on the gauges (its widest), the window is still all on the screen, its
+#      left edge where it was.
+# Usage: scale-x11.sh GAVCHIK-PROGRAM WORK-FOLDER SCALE SCREEN   (SCREEN as 1280x1024)
+set -euo pipefail
+
+usage="usage: scale-x11.sh GAVCHIK-PROGRAM WORK-FOLDER SCALE SCREEN"
+game=${1:?$usage}
+X11_WORK=${2:?$usage}
+scale=${3:?$usage}
+screen=${4:?$usage}
+X11_SCREEN="${screen}x24"
+screen_w=${screen%x*}
+screen_h=${screen#*x}
+# shellcheck source=tests/desktop/x11.sh
+source "$(dirname "$0")/x11.sh"
+x11_need Xvfb xdotool xdpyinfo import convert compare awk
+[ -x "$game" ] || x11_fail "no program $game"
+mkdir -p "$X11_WORK"
+rm -f "$X11_WORK"/*.png "$X11_WORK"/*.ppm
+
+XVFB_PID="" GAME_PID=""
+cleanup() {
+  x11_end "$GAME_PID"
+  x11_end "$XVFB_PID"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+x11_start_server
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+(QT_QPA_PLATFORM=xcb x11_child "$game" --scale "$scale") >"$X11_WORK/game.log" 2>&1 &
+GAME_PID=$!
+game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
+find_window() { game_running && WID=$(x11_window "$GAME_PID"); }
+x11_wait 30 find_window || x11_fail "no window \"Гавчик\" (game log: $(cat "$X11_WORK/game.log"))"
+x11_geometry "$WID"
+x11_log "scale $scale on $screen: the window is ${WIN_W}x$WIN_H at $WIN_X,$WIN_Y"
+
+on_screen() {
+  ((WIN_X >= 0 && WIN_Y >= 0 && WIN_X + WIN_W <= screen_w && WIN_Y + WIN_H <= screen_h))
+}
+# 1. Its place. A whole game pixel is `scale` screen pixels, the client 168 game pixels.
+((WIN_W == 168 * scale)) || x11_fail "the window is $WIN_W wide, not 168 x $scale"
+on_screen || x11_fail "the window runs off the $screen screen"
+if ((scale == 1 && screen_w == 1024 && screen_h == 768)); then
+  ((WIN_X == 422 && WIN_Y == 207)) || x11_fail "the window is not at its stored place 422, 207"
+fi
+widest=$((252 * scale))
+if ((422 * scale + widest <= screen_w && 207 * scale + WIN_H <= screen_h)); then
+  ((WIN_X == 422 * scale && WIN_Y == 207 * scale)) ||
+    x11_fail "there is room at the stored place, yet the window is at $WIN_X,$WIN_Y"
+else
+  ((WIN_X + widest <= screen_w)) || x11_fail "at its widest the window would run off the screen"
+  # The least move: at the stored place on an axis with room, otherwise at the right or
+  # bottom edge. The game reads the screen's size in game pixels, which Qt rounds where
+  # it is fractional; to stay on the screen the window keeps a game pixel clear of the
+  # rounded edge, less than two from the real one.
+  near_edge() { (($1 <= $2 && $1 > $2 - 2 * scale)); }
+  { ((WIN_X == 422 * scale)) || near_edge "$WIN_X" $((screen_w - widest)); } &&
+    { ((WIN_Y == 207 * scale)) || near_edge "$WIN_Y" $((screen_h - WIN_H)); } ||
+    x11_fail "the window moved further than it had to, to $WIN_X,$WIN_Y"
+fi
+
+# 2. Crisp pixels: the scene, shrunk by sampling and blown up again, is what it was.
+blocks_crisp() {
+  x11_geometry "$WID" && x11_shoot scene || return 1
+  convert "$X11_WORK/scene.ppm" -crop "$((168 * scale))x$((105 * scale))+0+$((WIN_H - 144 * scale))" \
+    +repage "$X11_WORK/scene.png"
+  convert "$X11_WORK/scene.png" -sample "168x105!" -scale "$((168 * scale))x$((105 * scale))!" \
+    "$X11_WORK/blocks.png"
+  DIFFERENT=$(compare -metric AE "$X11_WORK/scene.png" "$X11_WORK/blocks.png" null: 2>&1 || true)
+  [ "$DIFFERENT" = 0 ]
+}
+x11_wait 30 blocks_crisp ||
+  x11_fail "game pixels are not $scale x $scale squares ($DIFFERENT screen pixels differ; see $X11_WORK/scene.png)"
+x11_snapshot screen
+x11_log "every game pixel shows as a $scale x $scale square"
+
+# 3. Slid open: the link's middle is at game pixel 116,14 of the client area.
+left=$WIN_X
+client_top=$((WIN_Y + WIN_H - 144 * scale))
+xdotool mousemove --sync $((WIN_X + (116 * scale))) $((client_top + 14 * scale)) click 1
+widened() { x11_geometry "$WID" && ((WIN_W == widest)); }
+x11_wait 30 widened || x11_fail "the window did not widen to $widest (now $WIN_W)"
+x11_snapshot open
+((WIN_X == left)) || x11_fail "the window's left edge moved from $left to $WIN_X"
+on_screen || x11_fail "slid open, the window runs off the $screen screen (${WIN_W}x$WIN_H at $WIN_X,$WIN_Y)"
+x11_log "slid open the window is ${WIN_W}x$WIN_H at $WIN_X,$WIN_Y: all on the screen"
+echo "scale-x11: passed"
