@@ -2,10 +2,6 @@
 
 TForm1* Form1 = nullptr;
 
-namespace {
-constexpr int kClientHeight = 144;
-}
-
 TForm1::TForm1(Platform& platform) : TForm(platform, "Form1", "Гавчик", kClientHeight) {
   Form1 = this;
   auto picture = [](int n) { return TPicture(EmbeddedPicture(n)); };

@@ -14,6 +14,10 @@
 // topic under world/, care/ and stats/.
 class TForm1 : public TForm {
  public:
+  // The client area below the menu bar, as the window is stored.
+  static constexpr int kClientWidth = Platform::kStartOuterWidth - 2 * Platform::kFrame;
+  static constexpr int kClientHeight = 144;
+
   explicit TForm1(Platform& platform);
   ~TForm1() override;
 

@@ -14,7 +14,7 @@
 // its side effects. The real window (or the headless stand-in) stands behind Platform.
 class TForm : public TWinControl, public DamageSink {
  public:
-  static constexpr int kFrameWidth = 4;
+  static constexpr int kFrameWidth = Platform::kFrame;
 
   TForm(Platform& platform, std::string name, std::string caption, int clientHeight);
   ~TForm() override;

@@ -10,6 +10,10 @@ class Platform {
   // and the slide-out alike.
   static constexpr int kMinOuterWidth = 136;
   static constexpr int kMaxOuterWidth = 1936;
+  // In the game's model of the window: a frame of 4 pixels each side, and an outer width
+  // of 176 at start, the client area's 168 and the frame.
+  static constexpr int kFrame = 4;
+  static constexpr int kStartOuterWidth = 176;
 
   virtual ~Platform() = default;
 

@@ -3,10 +3,11 @@
 #include <QMainWindow>
 #include <QMargins>
 
+#include "app/TForm1.h"
+
 class GameInput;
 class HintBox;
 class SceneWidget;
-class TForm1;
 
 // The main window: caption, menu bar, icon, the client area below the menu bar at the
 // stored place and size, and the hint box. Closing it ends the program.
@@ -14,7 +15,7 @@ class GameWindow : public QMainWindow {
   Q_OBJECT
  public:
   static constexpr QPoint kStoredPlace{422, 207};  // the outer top-left on the screen
-  static constexpr QSize kStoredClient{168, 144};
+  static constexpr QSize kStoredClient{TForm1::kClientWidth, TForm1::kClientHeight};
   // The widest the game makes the client area: the statistics slid open (outer 260).
   static constexpr int kWidestClientWidth = 252;
 

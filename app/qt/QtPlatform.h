@@ -24,8 +24,6 @@ class GameWindow;
 // input.
 class QtPlatform : public Platform {
  public:
-  static constexpr int kFrame = 4;  // per side, in the game's model of the window
-  static constexpr int kStartOuterWidth = 176;
   // A window system answers a width the game set within this, unless the machine is
   // stalled; after it, the same width comes from the player.
   static constexpr qint64 kAnsweredWithinMs = 1000;

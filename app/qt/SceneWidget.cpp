@@ -1,5 +1,7 @@
 #include "app/qt/SceneWidget.h"
 
+#include "app/qt/GameWindow.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -42,7 +44,7 @@ void SceneWidget::Attach(TForm* form, GameInput* input) {
 }
 
 QSize SceneWidget::sizeHint() const {
-  return form_ ? QSize(form_->ClientWidth(), form_->ClientHeight()) : QSize(168, 144);
+  return form_ ? QSize(form_->ClientWidth(), form_->ClientHeight()) : GameWindow::kStoredClient;
 }
 
 QPoint SceneWidget::GamePoint(const QPointF& logical) {

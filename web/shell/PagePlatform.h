@@ -11,10 +11,6 @@ class PageDriver;
 // behind them, and the end of the game.
 class PagePlatform : public Platform {
  public:
-  static constexpr int kFrame = 4;  // per side, in the game's model of the window
-  static constexpr int kStartOuterWidth = 176;
-  static constexpr int kMinOuterWidth = 136;
-  static constexpr int kMaxOuterWidth = 1936;
 
   // Until then boxes pass at once.
   void Attach(PageDriver* driver) { driver_ = driver; }
