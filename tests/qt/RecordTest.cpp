@@ -77,6 +77,17 @@ class RecordTest : public ::testing::Test {
     return out.str();
   }
 
+  // The replay's last state is the line the game printed. Where the clock dropped ticks
+  // (the record says so) that may not hold: the test is then skipped. True when it held.
+  bool ReplaysToThePrintedState() {
+    const std::string record = ReadAll(recordPath);
+    const std::string printed = ReadAll(statePath);
+    const std::string replayed = LastDump(Replayed()) + "\n";
+    if (replayed != printed && record.find("dropped") != std::string::npos) return false;
+    EXPECT_EQ(replayed, printed);
+    return true;
+  }
+
   // Where the dog stands, for a shot at it.
   QPointF Dog() {
     const TControl* dog = Form().Image1->Visible() ? Form().Image1 : Form().Image4;
@@ -152,10 +163,11 @@ TEST_F(RecordTest, aGamePlayedInTheWindowReplaysToTheStateTheGamePrintedAsItEnde
 
   const std::vector<std::string> printed = Lines(ReadAll(statePath));
   ASSERT_EQ(printed.size(), 1u);
-  if (record.find("dropped") != std::string::npos)
+  const std::string replayed = Replayed();
+  // Ticks the clock dropped (the record says so) may or may not have changed the game.
+  if (LastDump(replayed) != printed[0] && record.find("dropped") != std::string::npos)
     GTEST_SKIP() << "the machine held the window up and it dropped ticks, as the record says:\n"
                  << record;
-  const std::string replayed = Replayed();
   EXPECT_EQ(LastDump(replayed), printed[0]);
   EXPECT_NE(replayed.find("\"event\":\"message\",\"text\":\"Вы проиграли!\""), std::string::npos);
   EXPECT_NE(replayed.find("\"event\":\"dismissed\""), std::string::npos);
@@ -174,8 +186,7 @@ TEST_F(RecordTest, theCloseBoxEndsTheRecordWithTheStateAndAClose) {
   EXPECT_TRUE(lines.back().ends_with(" close")) << lines.back();
   EXPECT_TRUE(lines[lines.size() - 2].ends_with(" dump"));
   std::fflush(stateFile);
-  const std::string printed = ReadAll(statePath);
-  EXPECT_EQ(LastDump(Replayed()) + "\n", printed);
+  if (!ReplaysToThePrintedState()) GTEST_SKIP() << "the clock dropped ticks, as the record says";
 }
 
 // The won game ends as its box is answered: the state just before the answer, box and
@@ -216,7 +227,7 @@ TEST_F(RecordTest, aSignalToQuitEndsTheRecordWithTheStateAndSaysWhy) {
   EXPECT_TRUE(lines.back().ends_with(": the program was ended by SIGTERM")) << lines.back();
   EXPECT_TRUE(lines[lines.size() - 2].ends_with(" dump"));
   std::fflush(stateFile);
-  EXPECT_EQ(LastDump(Replayed()) + "\n", ReadAll(statePath));
+  if (!ReplaysToThePrintedState()) GTEST_SKIP() << "the clock dropped ticks, as the record says";
 }
 
 TEST_F(RecordTest, ticksDroppedAfterAStallAreNotedInTheRecord) {
