@@ -26,16 +26,7 @@ for program in "$game" "$replay"; do [ -x "$program" ] || x11_fail "no program $
 mkdir -p "$X11_WORK"
 rm -rf "${X11_WORK:?}"/*
 
-XVFB_PID="" GAME_PID=""
-cleanup() {
-  x11_end "$GAME_PID"
-  x11_end "$XVFB_PID"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-x11_start_server
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+x11_session
 x11_urgency
 
 game_running() { kill -0 "$GAME_PID" 2>/dev/null; }

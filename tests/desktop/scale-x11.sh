@@ -24,16 +24,7 @@ x11_need Xvfb xdotool xdpyinfo import convert compare awk
 mkdir -p "$X11_WORK"
 rm -f "$X11_WORK"/*.png "$X11_WORK"/*.ppm
 
-XVFB_PID="" GAME_PID=""
-cleanup() {
-  x11_end "$GAME_PID"
-  x11_end "$XVFB_PID"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-x11_start_server
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+x11_session
 (QT_QPA_PLATFORM=xcb x11_child "$game" --scale "$scale") >"$X11_WORK/game.log" 2>&1 &
 GAME_PID=$!
 game_running() { kill -0 "$GAME_PID" 2>/dev/null; }

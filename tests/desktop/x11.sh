@@ -67,6 +67,17 @@ x11_start_server() {
   x11_log "Xvfb $XVFB_PID on $DISPLAY"
 }
 
+# x11_session: a private Xvfb, and a trap that ends the game (GAME_PID) and the server
+# with the script, however it ends. Scale settings from the caller's environment are
+# cleared: each test asks for the scale it means.
+x11_session() {
+  XVFB_PID="" GAME_PID=""
+  trap 'x11_end "$GAME_PID"; x11_end "$XVFB_PID"' EXIT
+  trap 'exit 1' INT TERM HUP
+  x11_start_server
+  unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+}
+
 # Ends the process PID (if still there), first politely, then for good.
 x11_end() {
   local pid=$1 _
