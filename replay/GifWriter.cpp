@@ -238,6 +238,12 @@ void GifWriter::WriteImage(const Held& frame, const TRect& piece, std::int64_t d
 
   const int s = scale_;
   const int width = piece.Right - piece.Left;
+  // giflib keeps a copy of a frame's own palette and, when the next frame has none,
+  // drops the copy without freeing it: free it first.
+  if (gif->Image.ColorMap) {
+    GifFreeMapObject(gif->Image.ColorMap);
+    gif->Image.ColorMap = nullptr;
+  }
   file_->Check(EGifPutImageDesc(gif, piece.Left * s, piece.Top * s, width * s,
                                 (piece.Bottom - piece.Top) * s, false,
                                 ownMap ? ownMap->map : nullptr));
