@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,17 @@ struct Frame {
   Frame() = default;
   Frame(int w, int h, TColor fill = clBlack)
       : Width(w), Height(h), Pixels(static_cast<std::size_t>(w) * h, fill) {}
+
+  // A new size, all of it `fill`, in the memory already held where it is big enough:
+  // a window sliding open changes its width every few milliseconds.
+  void Resize(int w, int h, TColor fill) {
+    Width = w;
+    Height = h;
+    const std::size_t size = static_cast<std::size_t>(w) * h;
+    // Room for the rest of a slide at once, not a new block for each step of it.
+    if (size > Pixels.capacity()) Pixels.reserve(std::max(size, 2 * Pixels.capacity()));
+    Pixels.assign(static_cast<std::size_t>(w) * h, fill);
+  }
 
   TRect Bounds() const { return {0, 0, Width, Height}; }
   TColor& At(int x, int y) { return Pixels[static_cast<std::size_t>(y) * Width + x]; }

@@ -98,8 +98,8 @@ void TWinControl::PaintTree(Frame& frame, const TRect& clip) const {
     if (!c->Visible()) continue;
     if (auto* w = dynamic_cast<const TWinControl*>(c))
       w->PaintTree(frame, mine);
-    else
-      c->Paint(frame, mine.Intersect(c->ClientBounds()));
+    else if (const TRect its = mine.Intersect(c->ClientBounds()); !its.Empty())
+      c->Paint(frame, its);
   }
 }
 

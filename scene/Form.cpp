@@ -80,7 +80,7 @@ void TForm::Render(Frame& frame) const { Render(frame, ClientBounds()); }
 void TForm::Render(Frame& frame, const TRect& area) const {
   TRect todo = area;
   if (frame.Width != ClientWidth() || frame.Height != ClientHeight()) {
-    frame = Frame(ClientWidth(), ClientHeight(), clBtnFace);
+    frame.Resize(ClientWidth(), ClientHeight(), clBtnFace);
     todo = ClientBounds();
   }
   PaintTree(frame, todo.Intersect(frame.Bounds()));

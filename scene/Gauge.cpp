@@ -26,26 +26,26 @@ void TGauge::SetProgress(int value) {
 }
 
 void TGauge::Paint(Frame& frame, const TRect& clip) const {
-  // Composed off screen, then put on the frame in one piece.
-  Frame g(Width(), Height(), clBlack);
-  const TRect inner{1, 1, Width() - 1, Height() - 1};
-  g.Fill(inner, BackColor());
+  const TRect area = clip.Intersect(VisibleClientBounds()).Intersect(frame.Bounds());
+  if (area.Empty()) return;
+  // A black rim, the back colour inside it and the bar from the left, drawn straight
+  // onto the frame within `area`: the gauges repaint with every step of a slide.
+  const TRect b = ClientBounds();
+  const TRect inner{b.Left + 1, b.Top + 1, b.Right - 1, b.Bottom - 1};
   const int barWidth = (inner.Right - inner.Left) * PercentDone() / 100;
-  g.Fill({inner.Left, inner.Top, inner.Left + barWidth, inner.Bottom}, ForeColor());
+  frame.Fill(area, clBlack);
+  frame.Fill(area.Intersect(inner), BackColor());
+  frame.Fill(area.Intersect({inner.Left, inner.Top, inner.Left + barWidth, inner.Bottom}),
+             ForeColor());
 
   const std::string text = std::to_string(PercentDone()) + "%";
   const TextStyle style{};
-  const int x = (Width() - TextWidth(text, style)) / 2;
-  const int y = (Height() - kLineHeight) / 2;
+  const int x = b.Left + (Width() - TextWidth(text, style)) / 2;
+  const int y = b.Top + (Height() - kLineHeight) / 2;
   // Inverting rather than painting keeps the text readable over the bar and the white
   // alike: black on white, dark green on the bar.
+  const TRect lit = area.Intersect(inner);
   RasterizeText(text, style, x, y, [&](int px, int py) {
-    if (inner.Contains(px, py)) g.At(px, py) ^= 0xFFFFFF;
+    if (lit.Contains(px, py)) frame.At(px, py) ^= 0xFFFFFF;
   });
-
-  const TRect b = ClientBounds();
-  const TRect area = clip.Intersect(VisibleClientBounds()).Intersect(frame.Bounds());
-  for (int y2 = area.Top; y2 < area.Bottom; ++y2)
-    for (int x2 = area.Left; x2 < area.Right; ++x2)
-      frame.At(x2, y2) = g.At(x2 - b.Left, y2 - b.Top);
 }

@@ -61,16 +61,17 @@ void RandomGame::Repaint(TForm1& form) {
   if (!checkRepaints_) return;
   form.Render(screen_, form.TakeDamage());
   if (++passes_ % 200 != 0) return;
-  Frame whole;
-  form.Render(whole);
-  if (whole.Pixels == screen_.Pixels) return;
+  // A fresh drawing, in memory kept from the last one.
+  whole_.Resize(form.ClientWidth(), form.ClientHeight(), clBtnFace);
+  form.Render(whole_);
+  if (whole_.Pixels == screen_.Pixels) return;
   const auto at = static_cast<int>(
-      std::mismatch(whole.Pixels.begin(), whole.Pixels.end(), screen_.Pixels.begin()).first -
-      whole.Pixels.begin());
+      std::mismatch(whole_.Pixels.begin(), whole_.Pixels.end(), screen_.Pixels.begin()).first -
+      whole_.Pixels.begin());
   std::ostringstream s;
   s << "the screen repainted from the marked areas differs from a whole drawing at pixel "
-    << at % whole.Width << "," << at / whole.Width << std::hex << ": 0x" << screen_.Pixels[at]
-    << " instead of 0x" << whole.Pixels[at];
+    << at % whole_.Width << "," << at / whole_.Width << std::hex << ": 0x" << screen_.Pixels[at]
+    << " instead of 0x" << whole_.Pixels[at];
   throw BrokenRule{s.str()};
 }
 

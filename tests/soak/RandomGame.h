@@ -103,6 +103,7 @@ class RandomGame : private EventSource {
   bool jerky_ = false;
   bool checkRepaints_ = false;
   Frame screen_;
+  Frame whole_;  // the whole drawing it is held to
   std::int64_t passes_ = 0;
   KeptOutput kept_;
   std::ostream output_{&kept_};
