@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every
-# test; then the suites of the game's own code again under AddressSanitizer,
+# test; and the suites of the game's own code again under AddressSanitizer,
 # UndefinedBehaviorSanitizer and LeakSanitizer, with a bounded fuzzing run. Prints how
 # long each stage took and, last, how many tests passed and failed in all.
+#
+# The sanitizer pass is all computing, while the desktop and page tests spend most of
+# their time waiting on a real clock (a game played for two minutes in Xvfb, a page
+# waiting a minute for the dog to run away): so the pass runs beside them at the lowest
+# priority, taking the processor whenever they wait and never holding them up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -20,8 +25,11 @@ stage() {
   "$@" 2>&1 | tee "$logs/${#stages[@]}.log"
   stages+=("$(printf '%-30s %5d s' "$name" $((SECONDS - start)))")
 }
+background=""
 summary() {
   local status=$?
+  # A stage in front failed: the pass beside it stops too.
+  if [ -n "$background" ]; then kill -- "-$background" 2>/dev/null || true; fi
   echo "== time by stage"
   printf '%s\n' "${stages[@]}"
   printf '%-30s %5d s\n' "in all" "$SECONDS"
@@ -41,6 +49,19 @@ configure() {
 stage "install what is missing" scripts/install-deps.sh
 stage "configure" configure
 stage "build" cmake --build build -j"$jobs"
+
+# In a session of its own, so that a failure in front can stop all of it.
+sanitizers_start=$SECONDS
+setsid nice -n 19 scripts/sanitize.sh >"$logs/sanitizers.log" 2>&1 &
+background=$!
+
 stage "every test" ctest --test-dir build --output-on-failure -j"$jobs"
 stage "web page: build and test" scripts/web.sh --tests
-stage "sanitizers: build and test" scripts/sanitize.sh
+
+echo "== sanitizers: build and test (beside the stages above)"
+sanitizers=0
+wait "$background" || sanitizers=$?
+background=""
+cat "$logs/sanitizers.log"
+stages+=("$(printf '%-30s %5d s' "sanitizers, beside" $((SECONDS - sanitizers_start)))")
+[ "$sanitizers" -eq 0 ] || { echo "the sanitizer pass failed ($sanitizers)" >&2; exit "$sanitizers"; }

@@ -51,8 +51,13 @@ echo "The page: build-web/site/"
 case "$mode" in
   --build-only) ;;
   --tests | --figures)
-    # puppeteer-core drives Debian's Chromium; it downloads no browser of its own.
-    (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+    # puppeteer-core drives Debian's Chromium; it downloads no browser of its own. The
+    # packages are installed afresh only when the lock file has changed since.
+    lock="$(sha256sum tests/web/package-lock.json | cut -d' ' -f1)"
+    if [ "$(cat tests/web/node_modules/.gavchik-lock 2>/dev/null)" != "$lock" ]; then
+      (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+      echo "$lock" >tests/web/node_modules/.gavchik-lock
+    fi
     if [ "$mode" = --tests ]; then
       ctest --test-dir build-web -L web --output-on-failure -j"$jobs"
     else
