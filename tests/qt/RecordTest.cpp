@@ -70,6 +70,16 @@ class RecordTest : public ::testing::Test {
     return !watchdog.Fired() && code == 0;
   }
 
+  // Runs the loop until the program ends by itself, then reads the closed record: at
+  // least the state and the line that ended it.
+  void PlayToTheEnd(std::vector<std::string>& lines) {
+    ASSERT_TRUE(RunUntilTheProgramEnds(kPatienceMs));
+    ASSERT_TRUE(shell->Record().Close());
+    lines = Lines(ReadAll(recordPath));
+    ASSERT_GE(lines.size(), 2u);
+    std::fflush(stateFile);
+  }
+
   // The record, replayed: what the tool printed.
   std::string Replayed() {
     std::ostringstream out, err;
@@ -179,13 +189,10 @@ TEST_F(RecordTest, theCloseBoxEndsTheRecordWithTheStateAndAClose) {
   scenario.Then([&] { return Form().Timers().Now() > 300; },
                 [&] { shell->Window().windowHandle()->close(); });
   scenario.Start();
-  ASSERT_TRUE(RunUntilTheProgramEnds(kPatienceMs));
-  ASSERT_TRUE(shell->Record().Close());
-  const std::vector<std::string> lines = Lines(ReadAll(recordPath));
-  ASSERT_GE(lines.size(), 2u);
+  std::vector<std::string> lines;
+  ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(lines));
   EXPECT_TRUE(lines.back().ends_with(" close")) << lines.back();
   EXPECT_TRUE(lines[lines.size() - 2].ends_with(" dump"));
-  std::fflush(stateFile);
   if (!ReplaysToThePrintedState()) GTEST_SKIP() << "the clock dropped ticks, as the record says";
 }
 
@@ -202,14 +209,11 @@ TEST_F(RecordTest, theAnswerToTheWinEndsTheRecordWithTheStateBeforeIt) {
   scenario.OnBoxWithText(QStringLiteral("Вы выиграли!!!"),
                          [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
   scenario.Start();
-  ASSERT_TRUE(RunUntilTheProgramEnds(kPatienceMs));
-  ASSERT_TRUE(shell->Record().Close());
-  const std::vector<std::string> lines = Lines(ReadAll(recordPath));
-  ASSERT_GE(lines.size(), 2u);
+  std::vector<std::string> lines;
+  ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(lines));
   const std::string answer = lines.back();
   ASSERT_TRUE(answer.ends_with(" dismiss")) << answer;
   EXPECT_EQ(lines[lines.size() - 2], answer.substr(0, answer.find(' ')) + " dump");
-  std::fflush(stateFile);
   const std::string printed = ReadAll(statePath);
   EXPECT_NE(printed.find("\"boxes\":[\"Вы выиграли!!!\"]"), std::string::npos) << printed;
   EXPECT_NE(printed.find("\"Timer35\":false"), std::string::npos) << printed;
@@ -220,13 +224,10 @@ TEST_F(RecordTest, aSignalToQuitEndsTheRecordWithTheStateAndSaysWhy) {
   scenario.Then([&] { return Form().Timers().Now() > 300; },
                 [&] { shell->Input().Quit("the program was ended by SIGTERM"); });
   scenario.Start();
-  ASSERT_TRUE(RunUntilTheProgramEnds(kPatienceMs));
-  ASSERT_TRUE(shell->Record().Close());
-  const std::vector<std::string> lines = Lines(ReadAll(recordPath));
-  ASSERT_GE(lines.size(), 2u);
+  std::vector<std::string> lines;
+  ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(lines));
   EXPECT_TRUE(lines.back().ends_with(": the program was ended by SIGTERM")) << lines.back();
   EXPECT_TRUE(lines[lines.size() - 2].ends_with(" dump"));
-  std::fflush(stateFile);
   if (!ReplaysToThePrintedState()) GTEST_SKIP() << "the clock dropped ticks, as the record says";
 }
 

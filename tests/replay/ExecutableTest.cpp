@@ -9,6 +9,7 @@
 
 #include "ReplaySupport.h"
 #include "assets/Picture.h"
+#include "tests/UnderAddressSanitizer.h"
 
 namespace {
 
@@ -112,14 +113,6 @@ TEST(ReplayProgram, aScriptOfExactlySixtyFourMebibytesIsRead) {
   std::ofstream(script, std::ios::binary) << text;
   EXPECT_EQ(RunShell("\"$REPLAY\" " + Quoted(script.string()) + " >/dev/null").code, 2);
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-#define GAVCHIK_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAVCHIK_UNDER_ASAN 1
-#endif
-#endif
 
 // Hostile scripts under a ceiling on the program's memory: each costs a bounded amount,
 // and where memory does run out the program says so.

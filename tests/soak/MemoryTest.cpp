@@ -11,14 +11,7 @@
 #include <vector>
 
 #include "RandomGame.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define GAVCHIK_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAVCHIK_UNDER_ASAN 1
-#endif
-#endif
+#include "tests/UnderAddressSanitizer.h"
 
 namespace {
 

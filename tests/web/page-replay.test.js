@@ -4,22 +4,12 @@
 'use strict';
 
 const test = require('node:test');
-const { before, after } = test;
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const support = require('./support.js');
 
-let server;
-let browser;
-before(async () => {
-  server = await support.serve();
-  browser = await support.launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = support.shareServerAndBrowser();
 
 async function replayInPage(page, script) {
   return page.evaluate(
@@ -29,7 +19,7 @@ async function replayInPage(page, script) {
 }
 
 test('a page opened for replays does not start the live game', async () => {
-  const { page, errors } = await support.open(browser, `${server.url}index.html?replay`);
+  const { page, errors } = await support.open(shared.browser, `${shared.server.url}index.html?replay`);
   assert.equal(await page.evaluate(() => window.gavchik.state()), null);
   assert.equal(await page.evaluate(() => window.gavchik.time()), -1);
   assert.equal(await page.$eval('#window', (e) => e.hidden), true);
@@ -38,7 +28,7 @@ test('a page opened for replays does not start the live game', async () => {
 });
 
 test('gavchik.replay prints what gavchik-replay prints for every scenario and random game', async () => {
-  const { page, errors } = await support.open(browser, `${server.url}index.html?replay`);
+  const { page, errors } = await support.open(shared.browser, `${shared.server.url}index.html?replay`);
   const scripts = [
     ...support.scenarioFiles().map((f) => [path.basename(f), fs.readFileSync(f, 'utf8')]),
     ...[1, 2, 3].map((seed) => [`random game ${seed}`, support.randomScript(seed)]),
@@ -55,7 +45,7 @@ test('gavchik.replay prints what gavchik-replay prints for every scenario and ra
 });
 
 test('gavchik.replay rejects a bad script with the line message gavchik-replay gives', async () => {
-  const { page } = await support.open(browser, `${server.url}index.html?replay`);
+  const { page } = await support.open(shared.browser, `${shared.server.url}index.html?replay`);
   for (const script of support.badScripts) {
     const desktop = support.runNative(script);
     assert.equal(desktop.status, 2);
@@ -67,7 +57,7 @@ test('gavchik.replay rejects a bad script with the line message gavchik-replay g
 });
 
 test('a replay beside the live game leaves the live game running as it was', async () => {
-  const { page, errors } = await support.open(browser, server.url);
+  const { page, errors } = await support.open(shared.browser, shared.server.url);
   const script = support.randomScript(7, 2);
   const web = await replayInPage(page, script);
   assert.equal(web.out, support.runNative(script).stdout);

@@ -3,7 +3,6 @@
 'use strict';
 
 const test = require('node:test');
-const { before, after } = test;
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
@@ -12,16 +11,7 @@ const support = require('./support.js');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-let server;
-let browser;
-before(async () => {
-  server = await support.serve();
-  browser = await support.launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = support.shareServerAndBrowser();
 
 // The centre of the game's client pixel x, y on the page.
 async function at(page, x, y) {
@@ -60,7 +50,7 @@ const statisticsLink = [100, 14];
 const hideLink = [130, 14];
 
 test('the page opens with its caption, menu and first frame, and no console error', async () => {
-  const { page, errors } = await support.open(browser, server.url);
+  const { page, errors } = await support.open(shared.browser, shared.server.url);
   assert.equal(await page.title(), 'Гавчик');
   assert.equal(await page.$eval('h1', (e) => e.textContent), 'Гавчик');
   assert.equal(await page.$eval('#menu-game', (e) => e.textContent), 'ИГРА');
@@ -102,7 +92,7 @@ const canvasShot = async (page) => support.decodePng(await (await page.$('#scene
 
 test('the day scene shows pixel for pixel what gavchik-replay draws at the same millisecond', async () => {
   // Held at its first frame: a stalled machine cannot make the page skip a tick.
-  const { page, errors } = await support.open(browser, `${server.url}index.html?hold`);
+  const { page, errors } = await support.open(shared.browser, `${shared.server.url}index.html?hold`);
   const t = await page.evaluate(() => window.gavchik.hold());
   const shown = await state(page);
   const scale = await page.evaluate(() => window.gavchik.scale());
@@ -123,7 +113,7 @@ test('the day scene shows pixel for pixel what gavchik-replay draws at the same 
 });
 
 test('the canvas, drawn piece by piece as the game goes on, equals the whole frame drawn afresh', async () => {
-  const { page, errors } = await support.open(browser, server.url);
+  const { page, errors } = await support.open(shared.browser, shared.server.url);
   await sleep(2500);
   await page.evaluate(() => window.gavchik.hold());
   const { elements } = await state(page);
@@ -146,7 +136,7 @@ test('the canvas, drawn piece by piece as the game goes on, equals the whole fra
 });
 
 test('after a stall the game ticks once and goes on, without piling up the missed ticks', async () => {
-  const { page, errors } = await support.open(browser, server.url);
+  const { page, errors } = await support.open(shared.browser, shared.server.url);
   await sleep(2000);
   await page.evaluate(() => {
     window.heldAt = performance.now();
@@ -172,9 +162,9 @@ test('after a stall the game ticks once and goes on, without piling up the misse
 });
 
 test('a hidden tab keeps the game going on a timer', async () => {
-  const { page, errors } = await support.open(browser, server.url);
+  const { page, errors } = await support.open(shared.browser, shared.server.url);
   await sleep(500);
-  const other = await browser.newPage();
+  const other = await shared.browser.newPage();
   await other.bringToFront();
   await until('the tab to hide', () => page.evaluate(() => document.hidden));
   // The browser gives a hidden tab no animation frames ...
@@ -203,7 +193,7 @@ test("the page's 22 pictures are the desktop's, pixel for pixel", async () => {
   const { spawnSync } = require('node:child_process');
   const made = spawnSync(support.pictureTool, ['ppm', dir]);
   assert.equal(made.status, 0, String(made.stderr));
-  const { page } = await support.open(browser, `${server.url}index.html?replay`);
+  const { page } = await support.open(shared.browser, `${shared.server.url}index.html?replay`);
   for (let n = 1; n <= 22; ++n) {
     const ppm = fs.readFileSync(path.join(dir, `Image${n}.ppm`));
     const [, width, height] = ppm.toString('latin1', 0, 20).match(/^P6\n(\d+) (\d+)\n255\n/);
@@ -217,7 +207,7 @@ test("the page's 22 pictures are the desktop's, pixel for pixel", async () => {
 });
 
 test('real mouse clicks on the feed button raise food by 10', async () => {
-  const { page, errors } = await support.open(browser, server.url);
+  const { page, errors } = await support.open(shared.browser, shared.server.url);
   await sleep(800);
   const before = (await state(page)).food;
   await clickAt(page, ...feed);
@@ -228,7 +218,7 @@ test('real mouse clicks on the feed button raise food by 10', async () => {
 });
 
 test('the statistics link widens the canvas by 84 pixels and the hide link narrows it back', async () => {
-  const { page, errors } = await support.open(browser, server.url);
+  const { page, errors } = await support.open(shared.browser, shared.server.url);
   await sleep(500);
   const scale = await page.evaluate(() => window.gavchik.scale());
   const size = () =>
@@ -245,7 +235,7 @@ test('the statistics link widens the canvas by 84 pixels and the hide link narro
 });
 
 test('a loss box opens as a modal dialog while the game ticks behind it, and OK closes it', async () => {
-  const { page, errors } = await support.open(browser, server.url);
+  const { page, errors } = await support.open(shared.browser, shared.server.url);
   await sleep(1200);
   await clickAt(page, ...play);
   // Shooting the dog costs mood; at 0 the game is lost.
@@ -278,7 +268,7 @@ test('a loss box opens as a modal dialog while the game ticks behind it, and OK 
 });
 
 test('the run-away message shows on two lines and Enter answers it', async () => {
-  const { page, errors } = await support.open(browser, server.url);
+  const { page, errors } = await support.open(shared.browser, shared.server.url);
   // Nobody feeds the dog: food reaches 10 after a minute and the dog runs away.
   const dialog = await until('the run-away box', () => page.$('dialog[open]'), 90000);
   const text = await dialog.$eval('.text', (e) => ({
@@ -296,7 +286,7 @@ test('the run-away message shows on two lines and Enter answers it', async () =>
 });
 
 test('a hint shows after the pointer rests half a second, and the pointer takes the game cursors', async () => {
-  const { page, errors } = await support.open(browser, server.url);
+  const { page, errors } = await support.open(shared.browser, shared.server.url);
   await sleep(800);
   const p = await at(page, ...feed);
   const moved = Date.now();
@@ -323,7 +313,7 @@ test('a hint shows after the pointer rests half a second, and the pointer takes 
 });
 
 test('ВЫХОД in the ИГРА menu ends the game, and starting again reloads it', async () => {
-  const { page, errors } = await support.open(browser, server.url);
+  const { page, errors } = await support.open(shared.browser, shared.server.url);
   await sleep(300);
   await page.click('#menu-game');
   assert.equal(await page.$eval('#menu-exit', (e) => e.textContent), 'ВЫХОД');
@@ -342,9 +332,9 @@ test('ВЫХОД in the ИГРА menu ends the game, and starting again reloads 
 });
 
 test('a touch tap clicks like the mouse', async () => {
-  const page = await browser.newPage();
+  const page = await shared.browser.newPage();
   await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1, hasTouch: true });
-  await page.goto(server.url);
+  await page.goto(shared.server.url);
   await page.evaluate(() => window.gavchik.ready);
   await sleep(500);
   const p = await at(page, ...statisticsLink);
@@ -354,14 +344,14 @@ test('a touch tap clicks like the mouse', async () => {
 });
 
 test('the scale is the largest whole number at which the game fits the window, and at least 1', async () => {
-  const page = await browser.newPage();
+  const page = await shared.browser.newPage();
   for (const [width, height, scale] of [
     [1024, 768, 4],
     [400, 400, 2],
     [120, 100, 1],
   ]) {
     await page.setViewport({ width, height, deviceScaleFactor: 1 });
-    if (page.url() === 'about:blank') await page.goto(server.url);
+    if (page.url() === 'about:blank') await page.goto(shared.server.url);
     await page.evaluate(() => window.gavchik.ready);
     await sleep(100);
     assert.equal(await page.evaluate(() => window.gavchik.scale()), scale, `${width} x ${height}`);

@@ -219,7 +219,24 @@ const badScripts = [
   '99999999999 dump\n',
 ];
 
+// The loopback server and the Chromium that the tests of a file share: started before its
+// first test, stopped after its last. Read `.server` and `.browser` inside a test.
+function shareServerAndBrowser() {
+  const { before, after } = require('node:test');
+  const shared = { server: null, browser: null };
+  before(async () => {
+    shared.server = await serve();
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.close();
+  });
+  return shared;
+}
+
 module.exports = {
-  site, nativeReplay, nodeReplay, pictureTool, serve, launch, open, runNative, runNode,
+  site, nativeReplay, nodeReplay, pictureTool, serve, launch, open, shareServerAndBrowser,
+  runNative, runNode,
   decodePng, randomScript, scenarioFiles, badScripts,
 };

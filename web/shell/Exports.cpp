@@ -26,6 +26,18 @@ PageShell* Live() {
   return live && !live->Platform().Closed() ? live.get() : nullptr;
 }
 
+// `frame` as RGB bytes, row by row, in `bytes`; its size in `size`.
+const std::uint8_t* RgbBytes(const Frame& frame, int* size) {
+  for (const TColor c : frame.Pixels) {
+    bytes.push_back(static_cast<std::uint8_t>(c >> 16));
+    bytes.push_back(static_cast<std::uint8_t>(c >> 8));
+    bytes.push_back(static_cast<std::uint8_t>(c));
+  }
+  size[0] = frame.Width;
+  size[1] = frame.Height;
+  return bytes.data();
+}
+
 }  // namespace
 
 extern "C" {
@@ -85,13 +97,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gavchik_live_frame(int* size) {
   if (PageShell* shell = Live()) {
     Frame frame;
     shell->Form().Render(frame);
-    for (const TColor c : frame.Pixels) {
-      bytes.push_back(static_cast<std::uint8_t>(c >> 16));
-      bytes.push_back(static_cast<std::uint8_t>(c >> 8));
-      bytes.push_back(static_cast<std::uint8_t>(c));
-    }
-    size[0] = frame.Width;
-    size[1] = frame.Height;
+    return RgbBytes(frame, size);
   }
   return bytes.data();
 }
@@ -129,14 +135,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gavchik_picture(int n, int* size) {
   size[0] = size[1] = 0;
   try {
     const TPicture picture(EmbeddedPicture(n));
-    const Frame& frame = picture.Bitmap();
-    for (const TColor c : frame.Pixels) {
-      bytes.push_back(static_cast<std::uint8_t>(c >> 16));
-      bytes.push_back(static_cast<std::uint8_t>(c >> 8));
-      bytes.push_back(static_cast<std::uint8_t>(c));
-    }
-    size[0] = frame.Width;
-    size[1] = frame.Height;
+    return RgbBytes(picture.Bitmap(), size);
   } catch (const std::exception& e) {
     std::cerr << "picture: " << e.what() << std::endl;
   }
