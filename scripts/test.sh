@@ -50,10 +50,14 @@ stage "install what is missing" scripts/install-deps.sh
 stage "configure" configure
 stage "build" cmake --build build -j"$jobs"
 
-# In a session of its own, so that a failure in front can stop all of it.
+# A job of its own (a process group), so that a failure in front can stop all of it; but
+# not a session of its own, which the kernel would give a fair share of the processor
+# beside everything else, whatever its niceness.
 sanitizers_start=$SECONDS
-setsid nice -n 19 scripts/sanitize.sh >"$logs/sanitizers.log" 2>&1 &
+set -m
+nice -n 19 scripts/sanitize.sh </dev/null >"$logs/sanitizers.log" 2>&1 &
 background=$!
+set +m
 
 stage "every test" ctest --test-dir build --output-on-failure -j"$jobs"
 stage "web page: build and test" scripts/web.sh --tests
