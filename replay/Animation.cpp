@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <new>
-#include <streambuf>
-#include <unordered_map>
 #include <utility>
 
 #include "app/TForm1.h"
@@ -14,54 +12,10 @@ namespace {
 
 // Beyond the right edge of a window narrower than the GIF.
 constexpr TColor kOutside = clBlack;
-
-// An output that keeps nothing, for the unseen first run.
-class Discard : public std::streambuf {
- protected:
-  int overflow(int c) override { return c; }
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-
-// Where the frames go: the GIF, or the first run's count of colours.
-class FrameSink {
- public:
-  virtual ~FrameSink() = default;
-  // As GifWriter::Add.
-  virtual void Add(const TRect& area, std::vector<TColor> pixels, std::int64_t start) = 0;
-};
-
-class GifSink : public FrameSink {
- public:
-  explicit GifSink(GifWriter& gif) : gif_(gif) {}
-  void Add(const TRect& area, std::vector<TColor> pixels, std::int64_t start) override {
-    gif_.Add(area, std::move(pixels), start);
-  }
-
- private:
-  GifWriter& gif_;
-};
-
-// How many pixels of the frames each colour fills.
-class ColourCount : public FrameSink {
- public:
-  void Add(const TRect&, std::vector<TColor> pixels, std::int64_t) override {
-    for (const TColor c : pixels)
-      if (c != GifWriter::kUnchanged) ++filled_[c];
-  }
-  // Every colour, the most used first: the global palette holds what most frames need.
-  std::vector<TColor> Colours() const {
-    std::vector<std::pair<std::int64_t, TColor>> byUse;
-    for (const auto& [colour, count] : filled_) byUse.emplace_back(-count, colour);
-    if (!filled_.contains(kOutside)) byUse.emplace_back(0, kOutside);
-    std::sort(byUse.begin(), byUse.end());
-    std::vector<TColor> colours;
-    for (const auto& [count, colour] : byUse) colours.push_back(colour);
-    return colours;
-  }
-
- private:
-  std::unordered_map<TColor, std::int64_t> filled_;
-};
+// Changes of one hundredth go in one rectangle unless it would hold this many pixels more
+// than theirs: the dog's step and a column of the sliding window far to the right go as
+// two, shown at once, where the one around both would be mostly transparent rows.
+constexpr std::int64_t kApart = 4096;
 
 // The client area as the window shows it, repainted from the areas the game marked. The
 // window's width moves no element: a wider window uncovers what lies beyond its old
@@ -101,13 +55,12 @@ class Screen {
 
 // Follows a run (RunHooks::BeforeStep) and sends a frame for each hundredth of a second
 // in which the picture changed: the picture at the end of that hundredth, within the
-// smallest rectangle that differs from what the frames show so far, the rest of it
-// transparent. The picture is drawn only then, from the areas marked meanwhile.
+// smallest rectangle that differs from what the frames show so far (a few, shown at once,
+// where the changes lie far apart), the rest of it transparent. The picture is drawn only
+// then, from the areas marked meanwhile.
 class Recorder {
  public:
-  // The frames cover at least `width` (the first covers everything): the second run
-  // knows the widest client area from the first.
-  Recorder(FrameSink& sink, int width) : sink_(sink), width_(width) {}
+  explicit Recorder(GifWriter& gif) : gif_(gif) {}
 
   void BeforeStep(TForm& form, std::int64_t from) {
     Take(form);
@@ -119,8 +72,6 @@ class Recorder {
     Take(form);
     if (pending_) Settle(form);
   }
-
-  int Widest() const { return shown_.Width; }
 
  private:
   static constexpr TColor kNone = 0xFE000000;  // no colour: nothing shown there yet
@@ -149,51 +100,77 @@ class Recorder {
   void Settle(TForm& form) {
     pending_ = false;
     std::vector<TRect> areas = screen_.Update(form, std::exchange(marked_, {}));
-    Grow(std::max(width_, screen_.Picture().Width), form.ClientHeight());
-    if (screen_.Picture().Width < shown_.Width)  // the frames go on past a narrow window
-      areas.push_back({screen_.Picture().Width, 0, shown_.Width, shown_.Height});
+    Grow(screen_.Picture().Width, form.ClientHeight());
     if (first_) areas = {shown_.Bounds()};
     first_ = false;
 
-    TRect diff;
+    std::vector<TRect> diffs;
     for (const TRect& marked : areas) {
       const TRect area = marked.Intersect(shown_.Bounds());
+      TRect diff;
       for (int y = area.Top; y < area.Bottom; ++y) {
-        Row(y, area.Left, area.Right);
+        const TColor* now = RowAt(y, area.Left, area.Right);
         const TColor* shown =
             &shown_.Pixels[static_cast<std::size_t>(y) * shown_.Width + area.Left];
-        const int n = static_cast<int>(row_.size());
+        const int n = area.Right - area.Left;
+        if (std::equal(now, now + n, shown)) continue;
         int first = 0;
-        while (first < n && row_[first] == shown[first]) ++first;
-        if (first == n) continue;
+        while (now[first] == shown[first]) ++first;
         int last = n - 1;
-        while (row_[last] == shown[last]) --last;
+        while (now[last] == shown[last]) --last;
         diff = diff.Union({area.Left + first, y, area.Left + last + 1, y + 1});
       }
+      if (!diff.Empty()) diffs.push_back(diff);
     }
-    if (diff.Empty()) return;  // marked, but drawn the same, or changed and back again
-
-    std::vector<TColor> pixels;
-    pixels.reserve(static_cast<std::size_t>(diff.Right - diff.Left) * (diff.Bottom - diff.Top));
-    for (int y = diff.Top; y < diff.Bottom; ++y) {
-      Row(y, diff.Left, diff.Right);
-      TColor* shown = &shown_.Pixels[static_cast<std::size_t>(y) * shown_.Width + diff.Left];
-      for (std::size_t i = 0; i < row_.size(); ++i) {
-        pixels.push_back(row_[i] == shown[i] ? GifWriter::kUnchanged : row_[i]);
-        shown[i] = row_[i];
+    const auto size = [](const TRect& r) {
+      return static_cast<std::int64_t>(r.Right - r.Left) * (r.Bottom - r.Top);
+    };
+    for (bool merged = true; merged;) {
+      merged = false;
+      for (std::size_t i = 0; i < diffs.size() && !merged; ++i)
+        for (std::size_t j = i + 1; j < diffs.size() && !merged; ++j) {
+          const TRect both = diffs[i].Union(diffs[j]);
+          if (!diffs[i].Intersect(diffs[j]).Empty() ||
+              size(both) <= size(diffs[i]) + size(diffs[j]) + kApart) {
+            diffs[i] = both;
+            diffs.erase(diffs.begin() + static_cast<std::ptrdiff_t>(j));
+            merged = true;
+          }
+        }
+    }
+    for (const TRect& diff : diffs) {
+      std::vector<TColor> pixels;
+      pixels.reserve(static_cast<std::size_t>(size(diff)));
+      for (int y = diff.Top; y < diff.Bottom; ++y) {
+        Row(y, diff.Left, diff.Right);
+        TColor* shown = &shown_.Pixels[static_cast<std::size_t>(y) * shown_.Width + diff.Left];
+        for (std::size_t i = 0; i < row_.size(); ++i) {
+          pixels.push_back(row_[i] == shown[i] ? GifWriter::kUnchanged : row_[i]);
+          shown[i] = row_[i];
+        }
       }
+      gif_.Add(diff, std::move(pixels), hundredth_);
     }
-    sink_.Add(diff, std::move(pixels), hundredth_);
   }
 
-  // The frames' canvas, widened where the window has grown past it.
+  // The frames' canvas, widened where the window has grown past it: black there, as the
+  // GIF shows where no frame has drawn yet.
   void Grow(int width, int height) {
     if (shown_.Width >= width && shown_.Height == height) return;
-    Frame wider(std::max(width, shown_.Width), height, kNone);
+    Frame wider(std::max(width, shown_.Width), height, shown_.Width == 0 ? kNone : kOutside);
     for (int y = 0; y < std::min(height, shown_.Height); ++y)
       std::copy_n(&shown_.Pixels[static_cast<std::size_t>(y) * shown_.Width], shown_.Width,
                   &wider.Pixels[static_cast<std::size_t>(y) * wider.Width]);
     shown_ = std::move(wider);
+  }
+
+  // Pixels left..right of row y as the window shows them: in the picture where it has
+  // them all, else in row_.
+  const TColor* RowAt(int y, int left, int right) {
+    const Frame& p = screen_.Picture();
+    if (right <= p.Width) return &p.Pixels[static_cast<std::size_t>(y) * p.Width + left];
+    Row(y, left, right);
+    return row_.data();
   }
 
   // Pixels left..right of row y as the window shows them, black past its edge.
@@ -206,8 +183,7 @@ class Recorder {
                   row_.begin());
   }
 
-  FrameSink& sink_;
-  int width_;
+  GifWriter& gif_;
   Screen screen_;
   Frame shown_;  // what the frames show so far
   std::vector<TColor> row_;
@@ -223,43 +199,23 @@ class Recorder {
 int RunScriptAnimated(const std::vector<ScriptEvent>& events, std::ostream& out,
                       std::ostream& err, const RunHooks& hooks,
                       const std::filesystem::path& gif, int scale) {
-  ColourCount colours;
-  int widest = 0;
-  int height = 0;
-  {
-    Discard nothing;
-    std::ostream unseen(&nothing);
-    Recorder survey(colours, 0);
-    RunHooks quiet;
-    quiet.WriteFrame = [](const Frame&, const std::string&) {};
-    quiet.BeforeStep = [&](TForm1& form, std::int64_t from) { survey.BeforeStep(form, from); };
-    ScriptSource source(events);
-    Runner runner(source, unseen, quiet);
-    if (runner.Run() != kRunSucceeded) {
-      err << runner.Failure() << '\n';
-      return kRunFailed;
-    }
-    survey.Finish(runner.Form());
-    widest = survey.Widest();
-    height = runner.Form().ClientHeight();
-  }
-
   try {
-    GifWriter writer(gif, widest, height, scale, colours.Colours());
-    GifSink sink(writer);
-    Recorder recorder(sink, widest);
+    Recorder* recorder = nullptr;
     RunHooks seen = hooks;
     seen.BeforeStep = [&](TForm1& form, std::int64_t from) {
       if (hooks.BeforeStep) hooks.BeforeStep(form, from);
-      recorder.BeforeStep(form, from);
+      recorder->BeforeStep(form, from);
     };
     ScriptSource source(events);
     Runner runner(source, out, seen);
+    GifWriter writer(gif, runner.Form().ClientWidth(), runner.Form().ClientHeight(), scale);
+    Recorder recording(writer);
+    recorder = &recording;
     if (runner.Run() != kRunSucceeded) {
       err << runner.Failure() << '\n';
       return kRunFailed;
     }
-    recorder.Finish(runner.Form());
+    recording.Finish(runner.Form());
     writer.Finish(runner.Now() / 10);
     return kRunSucceeded;
   } catch (const std::bad_alloc&) {

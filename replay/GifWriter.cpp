@@ -6,9 +6,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <new>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -17,12 +18,24 @@ namespace {
 constexpr std::size_t kMaxColours = 256;
 // The longest delay one frame can carry, in hundredths.
 constexpr std::int64_t kLongestDelay = 65535;
+// "GIF89a" and the logical screen descriptor, before the global colour table.
+constexpr std::size_t kScreenBytes = 13;
+// Pixels of a colour before it has a place in the global palette.
+constexpr std::int64_t kEnoughPixels = 8;
+// The frames' pixels from which the global palette is chosen; held until then.
+constexpr std::size_t kSurveyPixels = std::size_t{1} << 20;
+
+// The bits of a colour table that holds `colours`: giflib's tables have at least 2.
+int Bits(std::size_t colours) {
+  int bits = 1;
+  while ((std::size_t{1} << bits) < colours) ++bits;
+  return bits;
+}
 
 // A colour table for giflib: `colours` first, then black up to a power of two.
 struct ColourMap {
   explicit ColourMap(const std::vector<TColor>& colours) {
-    int size = 2;
-    while (static_cast<std::size_t>(size) < colours.size()) size *= 2;
+    const int size = 1 << Bits(colours.size());
     std::vector<GifColorType> entries(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
     for (std::size_t i = 0; i < colours.size(); ++i)
       entries[i] = {static_cast<GifByteType>(colours[i] >> 16),
@@ -37,28 +50,27 @@ struct ColourMap {
   ColorMapObject* map;
 };
 
-// The bits of a colour table that holds `colours`: giflib's tables have at least 2.
-int Bits(std::size_t colours) {
-  int bits = 1;
-  while ((std::size_t{1} << bits) < colours) ++bits;
-  return bits;
-}
-
 }  // namespace
 
-// The open file and giflib's state; every call checked, the first failure reported with
-// the system's reason when it was the writing that failed.
+// giflib's encoder, writing into memory, and the file the whole goes to at the end: the
+// header's width and global palette are known only then. Every call checked; the first
+// failure reported with the system's reason when it was the writing that failed.
 class GifWriter::File {
  public:
-  File(const std::filesystem::path& path, int width, int height, const ColourMap& global)
-      : path_(path) {
+  File(const std::filesystem::path& path, int width, int height) : path_(path) {
+    // Opened now, so that a path that cannot be written fails before the run.
     out_ = std::fopen(path.c_str(), "wb");
     if (!out_) Fail(errno);
     int error = 0;
     gif_ = EGifOpen(this, &File::Output, &error);
     if (!gif_) Fail(0, error);
     EGifSetGifVersion(gif_, true);
-    Check(EGifPutScreenDesc(gif_, width, height, 8, 0, global.map));
+    // A full table for now; Close puts in the colours and cuts it to their size.
+    const ColourMap room(std::vector<TColor>(kMaxColours, clBlack));
+    target_ = &head_;
+    Check(EGifPutScreenDesc(gif_, width, height, 8, 0, room.map));
+    if (head_.size() != kScreenBytes + 3 * kMaxColours) Fail(0, E_GIF_ERR_WRITE_FAILED);
+    target_ = &body_;
   }
 
   ~File() {
@@ -70,14 +82,42 @@ class GifWriter::File {
 
   GifFileType* Gif() const { return gif_; }
 
-  void Check(int result) {
-    if (result == GIF_ERROR) Fail(writeError_, gif_ ? gif_->Error : 0);
+  // Where giflib's bytes go from now on; gives where they went so far.
+  std::vector<GifByteType>* Into(std::vector<GifByteType>* bytes) {
+    return std::exchange(target_, bytes);
   }
 
-  void Close() {
+  void Check(int result) {
+    if (outOfMemory_) throw std::bad_alloc();
+    if (result == GIF_ERROR) Fail(0, gif_ ? gif_->Error : 0);
+  }
+
+  // Writes the file: the header with a canvas `width` wide and the `global` palette,
+  // `first`, then everything else.
+  void Close(int width, const std::vector<TColor>& global,
+             const std::vector<GifByteType>& first) {
     int error = 0;
+    target_ = &body_;
     GifFileType* gif = std::exchange(gif_, nullptr);
-    if (EGifCloseFile(gif, &error) == GIF_ERROR) Fail(writeError_, error);
+    if (EGifCloseFile(gif, &error) == GIF_ERROR) Fail(0, error);
+    if (outOfMemory_) throw std::bad_alloc();
+
+    const int bits = Bits(global.size());
+    std::vector<GifByteType> bytes(head_.begin(), head_.begin() + kScreenBytes);
+    bytes.reserve(kScreenBytes + 3 * kMaxColours + first.size() + body_.size());
+    bytes[6] = static_cast<GifByteType>(width & 0xFF);
+    bytes[7] = static_cast<GifByteType>(width >> 8);
+    bytes[10] = static_cast<GifByteType>((bytes[10] & ~0x07) | (bits - 1));
+    for (std::size_t i = 0; i < (std::size_t{1} << bits); ++i) {
+      const TColor c = i < global.size() ? global[i] : clBlack;
+      bytes.insert(bytes.end(), {static_cast<GifByteType>(c >> 16),
+                                 static_cast<GifByteType>(c >> 8), static_cast<GifByteType>(c)});
+    }
+    bytes.insert(bytes.end(), first.begin(), first.end());
+    bytes.insert(bytes.end(), body_.begin(), body_.end());
+
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size())
+      Fail(errno ? errno : EIO);
     if (std::fflush(out_) != 0) Fail(errno);
     if (std::fclose(std::exchange(out_, nullptr)) != 0) Fail(errno);
   }
@@ -85,10 +125,13 @@ class GifWriter::File {
  private:
   static int Output(GifFileType* gif, const GifByteType* bytes, int size) {
     auto* self = static_cast<File*>(gif->UserData);
-    const std::size_t n = std::fwrite(bytes, 1, static_cast<std::size_t>(size), self->out_);
-    if (n != static_cast<std::size_t>(size) && self->writeError_ == 0)
-      self->writeError_ = errno ? errno : EIO;
-    return static_cast<int>(n);
+    try {
+      self->target_->insert(self->target_->end(), bytes, bytes + size);
+    } catch (const std::bad_alloc&) {  // never through giflib's C
+      self->outOfMemory_ = true;
+      return 0;
+    }
+    return size;
   }
 
   [[noreturn]] void Fail(int systemError, int gifError = 0) const {
@@ -102,25 +145,19 @@ class GifWriter::File {
   std::filesystem::path path_;
   std::FILE* out_ = nullptr;
   GifFileType* gif_ = nullptr;
-  int writeError_ = 0;
+  std::vector<GifByteType> head_;  // as giflib began it
+  std::vector<GifByteType> body_;  // every frame but the first, and the end
+  std::vector<GifByteType>* target_ = nullptr;
+  bool outOfMemory_ = false;
 };
 
-GifWriter::GifWriter(const std::filesystem::path& path, int width, int height, int scale,
-                     const std::vector<TColor>& palette)
-    : scale_(scale) {
-  if (width <= 0 || height <= 0 || scale < 1 || scale > kMaxScale)
+GifWriter::GifWriter(const std::filesystem::path& path, int width, int height, int scale)
+    : scale_(scale), width_(width), height_(height) {
+  if (width <= 0 || height <= 0 || scale < 1 || scale > kMaxScale ||
+      static_cast<std::int64_t>(width) * scale > 65535 ||
+      static_cast<std::int64_t>(height) * scale > 65535)
     throw std::invalid_argument("no such animation size");
-  // One place is kept for the transparent pixels.
-  std::vector<TColor> global;
-  for (const TColor c : palette) {
-    if (global.size() == kMaxColours - 1) break;
-    if (c != kUnchanged && globalIndex_.emplace(c, static_cast<GifPixelType>(global.size())).second)
-      global.push_back(c);
-  }
-  globalIndex_.emplace(kUnchanged, static_cast<GifPixelType>(global.size()));
-  global.push_back(kUnchanged);
-  const ColourMap map(global);
-  file_ = std::make_unique<File>(path, width * scale, height * scale, map);
+  file_ = std::make_unique<File>(path, width * scale, height * scale);
 }
 
 GifWriter::~GifWriter() = default;
@@ -129,15 +166,110 @@ void GifWriter::Add(const TRect& area, std::vector<TColor> pixels, std::int64_t 
   if (area.Empty() ||
       pixels.size() != static_cast<std::size_t>(area.Right - area.Left) * (area.Bottom - area.Top))
     throw std::invalid_argument("a frame's pixels do not fill its area");
-  auto next = std::make_unique<Held>(Held{area, std::move(pixels), start});
-  if (held_) Write(*held_, start - held_->start);
+  if (area.Left < 0 || area.Top < 0 || area.Bottom > height_ ||
+      static_cast<std::int64_t>(area.Right) * scale_ > 65535)
+    throw std::invalid_argument("a frame lies outside the canvas");
+  if (!first_ && (area.Left != 0 || area.Top != 0 || area.Bottom != height_))
+    throw std::invalid_argument("the first frame does not cover the canvas's height");
+  const std::int64_t previous = held_ ? held_->start : first_ ? first_->start : start;
+  if (start < previous) throw std::invalid_argument("a frame earlier than the one before");
+
+  width_ = std::max(width_, area.Right);
+  Learn(pixels);
+  Held next{area, std::move(pixels), start};
+  if (!first_) {
+    first_ = std::move(next);
+    return;
+  }
+  if (queue_.empty() && !held_) firstDelay_ = start - first_->start;
+  if (held_) queue_.push_back(std::move(*held_));
+  queuedPixels_ += next.pixels.size();
   held_ = std::move(next);
+  if (!chosen_ && queuedPixels_ >= kSurveyPixels) ChoosePalette();
+  if (chosen_) Flush();
+}
+
+// Writes the frames waiting for the global palette, now that each one's delay is known.
+void GifWriter::Flush() {
+  for (std::size_t i = 0; i < queue_.size(); ++i) {
+    const std::int64_t next = i + 1 < queue_.size() ? queue_[i + 1].start : held_->start;
+    Write(queue_[i], next - queue_[i].start);
+  }
+  queue_.clear();
+  queuedPixels_ = 0;
+}
+
+// The colours the frames so far use on enough pixels, the most used first: the codes of
+// a frame start at the bits of the largest index it uses.
+void GifWriter::ChoosePalette() {
+  std::vector<std::pair<std::int64_t, TColor>> byUse;
+  for (const auto& [colour, use] : used_)
+    if (use.pixels >= kEnoughPixels) byUse.emplace_back(-(use.framePixels), colour);
+  std::sort(byUse.begin(), byUse.end());
+  for (const auto& [pixels, colour] : byUse) {
+    if (global_.size() == kMaxColours) break;
+    globalIndex_.emplace(colour, static_cast<std::uint8_t>(global_.size()));
+    global_.push_back(colour);
+    used_.erase(colour);
+  }
+  chosen_ = true;
 }
 
 void GifWriter::Finish(std::int64_t end) {
-  if (held_) Write(*held_, std::max<std::int64_t>(end - held_->start, 0));
+  if (!chosen_) ChoosePalette();
+  if (held_) {
+    Flush();
+    Write(*held_, std::max<std::int64_t>(end - held_->start, 0));
+  } else if (first_) {
+    firstDelay_ = std::max<std::int64_t>(end - first_->start, 0);
+  }
   held_.reset();
-  file_->Close();
+
+  std::vector<GifByteType> first;
+  if (first_) {
+    // Black where the canvas reaches past the first frame, until a frame draws there.
+    Held& f = *first_;
+    const int from = f.area.Right - f.area.Left;
+    if (f.area.Right < width_) {
+      const int to = width_ - f.area.Left;
+      std::vector<TColor> wider(static_cast<std::size_t>(to) * height_, clBlack);
+      for (int y = 0; y < height_; ++y)
+        std::copy_n(&f.pixels[static_cast<std::size_t>(y) * from], from,
+                    &wider[static_cast<std::size_t>(y) * to]);
+      f.area.Right = width_;
+      f.pixels = std::move(wider);
+    }
+    std::vector<GifByteType>* rest = file_->Into(&first);
+    Write(f, firstDelay_);
+    file_->Into(rest);
+  }
+  file_->Close(width_ * scale_, global_, first);
+}
+
+// Counts the pixels of each colour not in the global palette. Once it is chosen, a colour
+// gets a place there while it has room, as soon as the frames have used it on enough
+// pixels: a picture's stray colours, a pixel here and there, would take the places of
+// the colours many frames share.
+void GifWriter::Learn(const std::vector<TColor>& pixels) {
+  ++frames_;
+  for (std::size_t i = 0; i < pixels.size();) {
+    const TColor c = pixels[i];
+    std::size_t run = 1;
+    while (i + run < pixels.size() && pixels[i + run] == c) ++run;
+    i += run;
+    if (global_.size() == kMaxColours || globalIndex_.contains(c)) continue;
+    Use& used = used_[c];
+    used.pixels += static_cast<std::int64_t>(run);
+    if (used.frame != frames_) {
+      used.frame = frames_;
+      ++used.frames;
+      used.framePixels += static_cast<std::int64_t>(pixels.size());
+    }
+    if (!chosen_ || used.pixels < kEnoughPixels) continue;
+    used_.erase(c);
+    globalIndex_.emplace(c, static_cast<std::uint8_t>(global_.size()));
+    global_.push_back(c);
+  }
 }
 
 void GifWriter::Write(const Held& frame, std::int64_t delay) {
@@ -154,12 +286,13 @@ void GifWriter::Write(const Held& frame, std::int64_t delay) {
 
 std::vector<TRect> GifWriter::Pieces(const Held& frame) const {
   const TRect& a = frame.area;
+  bool global = true;
+  for (std::size_t i = 0; i < frame.pixels.size() && global; ++i)
+    global = (i > 0 && frame.pixels[i] == frame.pixels[i - 1]) || globalIndex_.contains(frame.pixels[i]);
+  if (global) return {a};
   const auto at = [&](int x, int y) {
     return frame.pixels[static_cast<std::size_t>(y - a.Top) * (a.Right - a.Left) + (x - a.Left)];
   };
-  bool global = true;
-  for (const TColor c : frame.pixels) global = global && globalIndex_.contains(c);
-  if (global) return {a};
 
   // Runs of whole rows of at most 256 colours; a row of more goes in pieces of its own.
   std::vector<TRect> pieces;
@@ -200,66 +333,115 @@ std::vector<TRect> GifWriter::Pieces(const Held& frame) const {
 
 void GifWriter::WriteImage(const Held& frame, const TRect& piece, std::int64_t delay) {
   const TRect& a = frame.area;
-  const auto at = [&](int x, int y) {
-    return frame.pixels[static_cast<std::size_t>(y - a.Top) * (a.Right - a.Left) + (x - a.Left)];
-  };
-  // The piece's own colours, in the order they come.
-  std::vector<TColor> own;
-  std::unordered_map<TColor, GifPixelType> ownIndex;
-  bool global = true;
-  for (int y = piece.Top; y < piece.Bottom; ++y)
-    for (int x = piece.Left; x < piece.Right; ++x)
-      if (ownIndex.emplace(at(x, y), static_cast<GifPixelType>(own.size())).second) {
-        own.push_back(at(x, y));
-        global = global && globalIndex_.contains(own.back());
+  // The piece's own colours, in the order they come, and its pixels as indices into them.
+  own_.clear();
+  ownIndex_.clear();
+  ownPixels_.clear();
+  for (int y = piece.Top; y < piece.Bottom; ++y) {
+    const TColor* row =
+        &frame.pixels[static_cast<std::size_t>(y - a.Top) * (a.Right - a.Left) + (piece.Left - a.Left)];
+    std::uint8_t index = 0;
+    for (int x = 0; x < piece.Right - piece.Left; ++x) {
+      if (x == 0 || row[x] != row[x - 1]) {
+        const auto [at, added] =
+            ownIndex_.try_emplace(row[x], static_cast<std::uint8_t>(own_.size()));
+        if (added) own_.push_back(row[x]);
+        index = at->second;
       }
-  // The global palette where it has every colour, unless a palette of the piece's own
-  // saves more than it costs: its codes are shorter by the bits of the smaller table.
-  if (global) {
-    const std::int64_t pixels =
-        static_cast<std::int64_t>(piece.Right - piece.Left) * (piece.Bottom - piece.Top);
-    const int saved = Bits(globalIndex_.size()) - Bits(own.size());
-    global = pixels * saved / 8 <= 3 * (std::int64_t{1} << Bits(own.size()));
+      ownPixels_.push_back(index);
+    }
   }
-  const std::unordered_map<TColor, GifPixelType>& index = global ? globalIndex_ : ownIndex;
-  std::unique_ptr<ColourMap> ownMap = global ? nullptr : std::make_unique<ColourMap>(own);
+  const auto unchanged = ownIndex_.find(kUnchanged);
+  const int transparent = unchanged == ownIndex_.end() ? -1 : unchanged->second;
+
+  // The same piece in the global palette, where it has every colour: its codes start at
+  // the bits of the largest index the piece uses.
+  std::vector<std::uint8_t> inGlobal;
+  int largest = 0;
+  for (const TColor c : own_) {
+    const auto at = globalIndex_.find(c);
+    if (at == globalIndex_.end()) {
+      inGlobal.clear();
+      break;
+    }
+    inGlobal.push_back(at->second);
+    largest = std::max<int>(largest, at->second);
+  }
+  std::vector<std::uint8_t> inOwn(own_.size());
+  for (std::size_t i = 0; i < inOwn.size(); ++i) inOwn[i] = static_cast<std::uint8_t>(i);
 
   GraphicsControlBlock control{};
   control.DisposalMode = DISPOSE_DO_NOT;
   control.UserInputFlag = false;
   control.DelayTime = static_cast<int>(delay);
-  const auto transparent = index.find(kUnchanged);
-  control.TransparentColor =
-      transparent == index.end() ? NO_TRANSPARENT_COLOR : transparent->second;
-  GifByteType extension[4];
-  EGifGCBToExtension(&control, extension);
-  GifFileType* gif = file_->Gif();
-  file_->Check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension));
+  const auto putControl = [&](int transparentIndex) {
+    control.TransparentColor = transparentIndex < 0 ? NO_TRANSPARENT_COLOR : transparentIndex;
+    GifByteType extension[4];
+    EGifGCBToExtension(&control, extension);
+    file_->Check(
+        EGifPutExtension(file_->Gif(), GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension));
+  };
+  const auto globalTransparent = [&] { return transparent < 0 ? -1 : inGlobal[transparent]; };
 
-  const int s = scale_;
-  const int width = piece.Right - piece.Left;
+  if (inGlobal.empty()) {
+    putControl(transparent);
+    Encode(piece, inOwn, &own_, Bits(own_.size()));
+    return;
+  }
+  const int globalBits = Bits(static_cast<std::size_t>(largest) + 1);
+  const int ownBits = Bits(own_.size());
+  // A palette of its own shortens every code by at most the difference in bits, and
+  // costs its table: tried only where it might pay.
+  const std::int64_t pixels = static_cast<std::int64_t>(ownPixels_.size()) * scale_ * scale_;
+  if (ownBits >= globalBits || pixels * (globalBits - ownBits) / 8 <= 3 * (1 << ownBits)) {
+    putControl(globalTransparent());
+    Encode(piece, inGlobal, nullptr, globalBits);
+    return;
+  }
+  std::vector<GifByteType> inGlobalBytes;
+  std::vector<GifByteType> inOwnBytes;
+  std::vector<GifByteType>* out = file_->Into(&inGlobalBytes);
+  Encode(piece, inGlobal, nullptr, globalBits);
+  file_->Into(&inOwnBytes);
+  Encode(piece, inOwn, &own_, ownBits);
+  file_->Into(out);
+  const bool own = inOwnBytes.size() < inGlobalBytes.size();
+  putControl(own ? transparent : globalTransparent());
+  const std::vector<GifByteType>& chosen = own ? inOwnBytes : inGlobalBytes;
+  out->insert(out->end(), chosen.begin(), chosen.end());
+}
+
+// The piece's pixels (ownPixels_) as `index` maps them, in `palette` or, without one, in
+// the global palette with codes of `bits`.
+void GifWriter::Encode(const TRect& piece, const std::vector<std::uint8_t>& index,
+                       const std::vector<TColor>* palette, int bits) {
+  GifFileType* gif = file_->Gif();
+  std::unique_ptr<ColourMap> map = palette ? std::make_unique<ColourMap>(*palette) : nullptr;
   // giflib keeps a copy of a frame's own palette and, when the next frame has none,
   // drops the copy without freeing it: free it first.
   if (gif->Image.ColorMap) {
     GifFreeMapObject(gif->Image.ColorMap);
     gif->Image.ColorMap = nullptr;
   }
+  // giflib starts the codes of a frame without a palette of its own at the bits of its
+  // copy of the global palette; that copy is used for nothing else (the header is made
+  // apart).
+  if (!palette) gif->SColorMap->BitsPerPixel = bits;
+  const int s = scale_;
+  const int width = piece.Right - piece.Left;
   file_->Check(EGifPutImageDesc(gif, piece.Left * s, piece.Top * s, width * s,
-                                (piece.Bottom - piece.Top) * s, false,
-                                ownMap ? ownMap->map : nullptr));
-  std::vector<GifPixelType> line(static_cast<std::size_t>(width) * s);
+                                (piece.Bottom - piece.Top) * s, false, map ? map->map : nullptr));
+  line_.resize(static_cast<std::size_t>(width) * s);
+  const std::uint8_t* pixel = ownPixels_.data();
   for (int y = piece.Top; y < piece.Bottom; ++y) {
-    TColor last = at(piece.Left, y);
-    GifPixelType lastIndex = index.at(last);
-    for (int x = 0; x < width; ++x) {
-      const TColor c = at(piece.Left + x, y);
-      if (c != last) {
-        last = c;
-        lastIndex = index.at(c);
-      }
-      std::fill_n(line.begin() + static_cast<std::ptrdiff_t>(x) * s, s, lastIndex);
+    if (s == 1) {
+      for (int x = 0; x < width; ++x) line_[x] = index[pixel[x]];
+    } else {
+      for (int x = 0; x < width; ++x)
+        std::fill_n(line_.begin() + static_cast<std::ptrdiff_t>(x) * s, s, index[pixel[x]]);
     }
+    pixel += width;
     for (int copy = 0; copy < s; ++copy)
-      file_->Check(EGifPutLine(gif, line.data(), static_cast<int>(line.size())));
+      file_->Check(EGifPutLine(gif, line_.data(), static_cast<int>(line_.size())));
   }
 }

@@ -1,30 +1,32 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "pixels/Frame.h"
 
-// An animated GIF written as it goes: each frame is a rectangle of a canvas that shows from
-// a hundredth of a second on, and stays until the next one replaces it. Pixels are
-// enlarged by a whole factor, squares; the animation plays once.
+// An animated GIF built as it goes and written whole at the end: each frame is a rectangle
+// of a canvas that shows from a hundredth of a second on, and stays until the next one
+// replaces it. Pixels are enlarged by a whole factor, squares; the animation plays once.
 //
-// Colours come from a global palette given at the start; a frame with a colour outside
-// it gets a palette of its own, and a frame of more than 256 colours is sent as several
-// bands, each with its own. Nothing is ever dithered. Pixels of a frame that keep what
+// The canvas grows wider where a frame reaches past it; where no frame has drawn yet it
+// shows black. Colours go into the global palette as they first come, while it has room;
+// a frame with a colour outside it gets a palette of its own, and a frame of more than 256
+// colours is sent as several bands, each with its own. A frame also gets its own palette
+// where that makes it smaller. Nothing is ever dithered. Pixels of a frame that keep what
 // showed before are transparent, which costs next to nothing once compressed.
 class GifWriter {
  public:
   static constexpr int kMaxScale = 16;
 
-  // Opens `path` for a canvas of width x height pixels before enlarging. At most 256 of
-  // `palette` go into the global palette. Throws std::runtime_error
-  // "cannot write PATH: REASON".
-  GifWriter(const std::filesystem::path& path, int width, int height, int scale,
-            const std::vector<TColor>& palette);
+  // Opens `path` for a canvas at least width x height pixels before enlarging. Throws
+  // std::runtime_error "cannot write PATH: REASON".
+  GifWriter(const std::filesystem::path& path, int width, int height, int scale);
   ~GifWriter();
   GifWriter(const GifWriter&) = delete;
   GifWriter& operator=(const GifWriter&) = delete;
@@ -32,11 +34,12 @@ class GifWriter {
   // Marks a pixel of a frame that keeps what showed before.
   static constexpr TColor kUnchanged = 0xFF000000;
 
-  // `pixels`, row by row, show in `area` of the canvas from hundredth `start` on, later
-  // than the previous frame's. The first frame must cover the whole canvas.
+  // `pixels`, row by row, show in `area` of the canvas from hundredth `start` on, no
+  // earlier than the previous frame's; frames of the same hundredth show together. The
+  // first frame starts at the top left corner and is as high as the canvas.
   void Add(const TRect& area, std::vector<TColor> pixels, std::int64_t start);
-  // The last frame shows until hundredth `end`; the file is completed and closed.
-  // Throws as the constructor does.
+  // The last frame shows until hundredth `end`; the file is written and closed. Throws as
+  // the constructor does.
   void Finish(std::int64_t end);
 
  private:
@@ -47,12 +50,39 @@ class GifWriter {
   };
   class File;
 
+  void Learn(const std::vector<TColor>& pixels);
+  void ChoosePalette();
+  void Flush();
   void Write(const Held& frame, std::int64_t delay);
   std::vector<TRect> Pieces(const Held& frame) const;
   void WriteImage(const Held& frame, const TRect& piece, std::int64_t delay);
+  void Encode(const TRect& piece, const std::vector<std::uint8_t>& index,
+              const std::vector<TColor>* palette, int bits);
 
   std::unique_ptr<File> file_;
   int scale_;
+  int width_;
+  int height_;
   std::unordered_map<TColor, std::uint8_t> globalIndex_;
-  std::unique_ptr<Held> held_;
+  std::vector<TColor> global_;  // by index
+  struct Use {
+    std::int64_t pixels = 0;
+    std::int64_t frames = 0;
+    std::int64_t framePixels = 0;
+    std::int64_t frame = 0;
+  };
+  std::unordered_map<TColor, Use> used_;  // of colours not in it yet
+  std::int64_t frames_ = 0;
+  // The first frame is written last, once the canvas's width is known, and goes first.
+  std::optional<Held> first_;
+  std::int64_t firstDelay_ = 0;
+  std::deque<Held> queue_;  // written once the global palette is chosen
+  std::size_t queuedPixels_ = 0;
+  bool chosen_ = false;
+  std::optional<Held> held_;  // the last frame, whose delay is not known yet
+  // A piece's colours and its pixels as indices into them, kept for the next piece.
+  std::vector<TColor> own_;
+  std::unordered_map<TColor, std::uint8_t> ownIndex_;
+  std::vector<std::uint8_t> ownPixels_;
+  std::vector<std::uint8_t> line_;
 };

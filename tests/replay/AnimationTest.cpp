@@ -100,8 +100,16 @@ TEST(Animation, eachFrameHoldsUntilTheNextChangeAndTheWholeTimeIsExact) {
   EXPECT_FALSE(gif.loops);
   EXPECT_EQ(gif.Hundredths(), 2999);  // the run ends at 29 999 ms
   EXPECT_EQ(gif.images.front().area, (TRect{0, 0, 292, 144}));
-  for (std::size_t i = 0; i + 1 < gif.images.size(); ++i)
-    EXPECT_GE(gif.images[i].delay, 1) << "frame " << i << " never shows";
+  // A hundredth whose changes lie far apart (the dog's step while the statistics slide)
+  // comes as pieces shown at once, none painted twice; the last one holds the picture.
+  int pieces = 0;
+  for (std::size_t i = 0; i + 1 < gif.images.size(); ++i) {
+    if (gif.images[i].delay > 0) continue;
+    ++pieces;
+    EXPECT_TRUE(gif.images[i].area.Intersect(gif.images[i + 1].area).Empty())
+        << "frame " << i << " and the next overlap";
+  }
+  EXPECT_GT(pieces, 0);
   // Only what changed: the walking dog, the falling egg, a button.
   std::int64_t area = 0;
   for (std::size_t i = 1; i < gif.images.size(); ++i) {
@@ -143,7 +151,7 @@ TEST(GifWriterAlone, aFrameOfMoreThan256ColoursComesBackExactInBandsOfOwnPalette
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 40; ++x) picture.At(x, y) = Rgb(x * 6, y * 8, (x * y) % 256);
   {
-    GifWriter gif(file, 40, 30, 1, {clBlack, clWhite});
+    GifWriter gif(file, 40, 30, 1);
     gif.Add(picture.Bounds(), picture.Pixels, 0);
     gif.Finish(100);
   }
@@ -160,7 +168,7 @@ TEST(GifWriterAlone, aPictureThatHoldsLongerThanOneFrameCanSayKeepsItsTime) {
   const Frame picture(4, 4, clWhite);
   const std::int64_t day = 24 * 60 * 60 * 100;  // hundredths
   {
-    GifWriter gif(file, 4, 4, 2, {clWhite});
+    GifWriter gif(file, 4, 4, 2);
     gif.Add(picture.Bounds(), picture.Pixels, 0);
     gif.Finish(day);
   }
@@ -169,14 +177,33 @@ TEST(GifWriterAlone, aPictureThatHoldsLongerThanOneFrameCanSayKeepsItsTime) {
   EXPECT_EQ(read.At(day * 10 - 1).Pixels, Frame(8, 8, clWhite).Pixels);
 }
 
+TEST(GifWriterAlone, aCanvasThatGrowsWiderIsBlackThereUntilAFrameDrawsThere) {
+  TempDir dir;
+  const auto file = dir.Path() / "wider.gif";
+  const TColor red = Rgb(255, 0, 0);
+  {
+    GifWriter gif(file, 4, 2, 1);
+    gif.Add({0, 0, 4, 2}, std::vector<TColor>(8, clWhite), 0);
+    gif.Add({5, 0, 7, 2}, std::vector<TColor>(4, red), 5);
+    gif.Add({0, 0, 1, 1}, {red}, 5);  // the same hundredth: shown together
+    gif.Finish(10);
+  }
+  const DecodedGif read = ReadGif(file);
+  EXPECT_EQ(read.width, 7);
+  EXPECT_EQ(read.Hundredths(), 10);
+  const TColor w = clWhite, b = clBlack, r = red;
+  EXPECT_EQ(read.At(49).Pixels, (std::vector<TColor>{w, w, w, w, b, b, b, w, w, w, w, b, b, b}));
+  EXPECT_EQ(read.At(50).Pixels, (std::vector<TColor>{r, w, w, w, b, r, r, w, w, w, w, b, r, r}));
+}
+
 TEST(GifWriterAlone, aFileThatCannotBeWrittenSaysWhy) {
   try {
-    GifWriter gif("/no/such/folder/a.gif", 4, 4, 1, {clWhite});
+    GifWriter gif("/no/such/folder/a.gif", 4, 4, 1);
     FAIL() << "opened";
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "cannot write /no/such/folder/a.gif: No such file or directory");
   }
-  GifWriter full("/dev/full", 4, 4, 1, {clWhite});
+  GifWriter full("/dev/full", 4, 4, 1);
   full.Add({0, 0, 4, 4}, std::vector<TColor>(16, clWhite), 0);
   try {
     full.Finish(10);
