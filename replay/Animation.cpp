@@ -196,9 +196,8 @@ class Recorder {
 
 }  // namespace
 
-int RunScriptAnimated(const std::vector<ScriptEvent>& events, std::ostream& out,
-                      std::ostream& err, const RunHooks& hooks,
-                      const std::filesystem::path& gif, int scale) {
+int RunScriptAnimated(const std::vector<ScriptEvent>& events, std::ostream& out, std::ostream& err,
+                      const RunHooks& hooks, const std::filesystem::path& gif, int scale) {
   try {
     Recorder* recorder = nullptr;
     RunHooks seen = hooks;

@@ -39,7 +39,8 @@ struct ColourMap {
     std::vector<GifColorType> entries(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
     for (std::size_t i = 0; i < colours.size(); ++i)
       entries[i] = {static_cast<GifByteType>(colours[i] >> 16),
-                    static_cast<GifByteType>(colours[i] >> 8), static_cast<GifByteType>(colours[i])};
+                    static_cast<GifByteType>(colours[i] >> 8),
+                    static_cast<GifByteType>(colours[i])};
     map = GifMakeMapObject(size, entries.data());
     if (!map) throw std::bad_alloc();
   }
@@ -94,8 +95,7 @@ class GifWriter::File {
 
   // Writes the file: the header with a canvas `width` wide and the `global` palette,
   // `first`, then everything else.
-  void Close(int width, const std::vector<TColor>& global,
-             const std::vector<GifByteType>& first) {
+  void Close(int width, const std::vector<TColor>& global, const std::vector<GifByteType>& first) {
     int error = 0;
     target_ = &body_;
     GifFileType* gif = std::exchange(gif_, nullptr);
@@ -116,8 +116,7 @@ class GifWriter::File {
     bytes.insert(bytes.end(), first.begin(), first.end());
     bytes.insert(bytes.end(), body_.begin(), body_.end());
 
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size())
-      Fail(errno ? errno : EIO);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) Fail(errno ? errno : EIO);
     if (std::fflush(out_) != 0) Fail(errno);
     if (std::fclose(std::exchange(out_, nullptr)) != 0) Fail(errno);
   }
@@ -199,12 +198,12 @@ void GifWriter::Flush() {
   queuedPixels_ = 0;
 }
 
-// The colours the frames so far use on enough pixels, the most used first: the codes of
-// a frame start at the bits of the largest index it uses.
+// The colours the frames so far use on enough pixels, first those of the frames with the
+// most pixels: a frame's codes start at the bits of the largest index it uses.
 void GifWriter::ChoosePalette() {
   std::vector<std::pair<std::int64_t, TColor>> byUse;
   for (const auto& [colour, use] : used_)
-    if (use.pixels >= kEnoughPixels) byUse.emplace_back(-(use.framePixels), colour);
+    if (use.pixels >= kEnoughPixels) byUse.emplace_back(-use.framePixels, colour);
   std::sort(byUse.begin(), byUse.end());
   for (const auto& [pixels, colour] : byUse) {
     if (global_.size() == kMaxColours) break;
@@ -262,7 +261,6 @@ void GifWriter::Learn(const std::vector<TColor>& pixels) {
     used.pixels += static_cast<std::int64_t>(run);
     if (used.frame != frames_) {
       used.frame = frames_;
-      ++used.frames;
       used.framePixels += static_cast<std::int64_t>(pixels.size());
     }
     if (!chosen_ || used.pixels < kEnoughPixels) continue;
@@ -288,7 +286,8 @@ std::vector<TRect> GifWriter::Pieces(const Held& frame) const {
   const TRect& a = frame.area;
   bool global = true;
   for (std::size_t i = 0; i < frame.pixels.size() && global; ++i)
-    global = (i > 0 && frame.pixels[i] == frame.pixels[i - 1]) || globalIndex_.contains(frame.pixels[i]);
+    global =
+        (i > 0 && frame.pixels[i] == frame.pixels[i - 1]) || globalIndex_.contains(frame.pixels[i]);
   if (global) return {a};
   const auto at = [&](int x, int y) {
     return frame.pixels[static_cast<std::size_t>(y - a.Top) * (a.Right - a.Left) + (x - a.Left)];
@@ -338,8 +337,8 @@ void GifWriter::WriteImage(const Held& frame, const TRect& piece, std::int64_t d
   ownIndex_.clear();
   ownPixels_.clear();
   for (int y = piece.Top; y < piece.Bottom; ++y) {
-    const TColor* row =
-        &frame.pixels[static_cast<std::size_t>(y - a.Top) * (a.Right - a.Left) + (piece.Left - a.Left)];
+    const TColor* row = &frame.pixels[static_cast<std::size_t>(y - a.Top) * (a.Right - a.Left) +
+                                      (piece.Left - a.Left)];
     std::uint8_t index = 0;
     for (int x = 0; x < piece.Right - piece.Left; ++x) {
       if (x == 0 || row[x] != row[x - 1]) {

@@ -15,11 +15,13 @@
 // replaces it. Pixels are enlarged by a whole factor, squares; the animation plays once.
 //
 // The canvas grows wider where a frame reaches past it; where no frame has drawn yet it
-// shows black. Colours go into the global palette as they first come, while it has room;
-// a frame with a colour outside it gets a palette of its own, and a frame of more than 256
-// colours is sent as several bands, each with its own. A frame also gets its own palette
-// where that makes it smaller. Nothing is ever dithered. Pixels of a frame that keep what
-// showed before are transparent, which costs next to nothing once compressed.
+// shows black. The global palette is chosen from the first frames (about a million
+// pixels, held until then); later colours join it while it has room, once the frames
+// have used them on a few pixels. A frame with a colour outside it gets a palette of its
+// own, and a frame of more than 256 colours is sent as several bands, each with its own;
+// a frame also gets its own palette where that makes it smaller. Nothing is ever
+// dithered. Pixels of a frame that keep what showed before are transparent, which costs
+// next to nothing once compressed.
 class GifWriter {
  public:
   static constexpr int kMaxScale = 16;
@@ -65,14 +67,14 @@ class GifWriter {
   int height_;
   std::unordered_map<TColor, std::uint8_t> globalIndex_;
   std::vector<TColor> global_;  // by index
+  // How much the frames use a colour that has no place in the global palette yet.
   struct Use {
     std::int64_t pixels = 0;
-    std::int64_t frames = 0;
-    std::int64_t framePixels = 0;
-    std::int64_t frame = 0;
+    std::int64_t framePixels = 0;  // of the frames it is in
+    std::int64_t frame = 0;        // the last of them
   };
-  std::unordered_map<TColor, Use> used_;  // of colours not in it yet
-  std::int64_t frames_ = 0;
+  std::unordered_map<TColor, Use> used_;
+  std::int64_t frames_ = 0;  // added so far
   // The first frame is written last, once the canvas's width is known, and goes first.
   std::optional<Held> first_;
   std::int64_t firstDelay_ = 0;
