@@ -12,11 +12,6 @@ namespace {
 
 // Beyond the right edge of a window narrower than the GIF.
 constexpr TColor kOutside = clBlack;
-// Changes of one hundredth go in one rectangle unless it would hold this many pixels more
-// than theirs: the dog's step and a column of the sliding window far to the right go as
-// two, shown at once, where the one around both would be mostly transparent rows.
-constexpr std::int64_t kApart = 4096;
-
 // The client area as the window shows it, repainted from the areas the game marked. The
 // window's width moves no element: a wider window uncovers what lies beyond its old
 // edge, so only that is painted afresh.
@@ -55,9 +50,8 @@ class Screen {
 
 // Follows a run (RunHooks::BeforeStep) and sends a frame for each hundredth of a second
 // in which the picture changed: the picture at the end of that hundredth, within the
-// smallest rectangle that differs from what the frames show so far (a few, shown at once,
-// where the changes lie far apart), the rest of it transparent. The picture is drawn only
-// then, from the areas marked meanwhile.
+// smallest rectangle that differs from what the frames show so far, the rest of it
+// transparent. The picture is drawn only then, from the areas marked meanwhile.
 class Recorder {
  public:
   explicit Recorder(GifWriter& gif) : gif_(gif) {}
@@ -104,10 +98,11 @@ class Recorder {
     if (first_) areas = {shown_.Bounds()};
     first_ = false;
 
-    std::vector<TRect> diffs;
+    // The changes of one hundredth go as one rectangle: pieces shown at once would need
+    // a delay of 0, which browsers hold for a tenth of a second.
+    TRect diff;
     for (const TRect& marked : areas) {
       const TRect area = marked.Intersect(shown_.Bounds());
-      TRect diff;
       for (int y = area.Top; y < area.Bottom; ++y) {
         const TColor* now = RowAt(y, area.Left, area.Right);
         const TColor* shown =
@@ -120,37 +115,20 @@ class Recorder {
         while (now[last] == shown[last]) --last;
         diff = diff.Union({area.Left + first, y, area.Left + last + 1, y + 1});
       }
-      if (!diff.Empty()) diffs.push_back(diff);
     }
-    const auto size = [](const TRect& r) {
-      return static_cast<std::int64_t>(r.Right - r.Left) * (r.Bottom - r.Top);
-    };
-    for (bool merged = true; merged;) {
-      merged = false;
-      for (std::size_t i = 0; i < diffs.size() && !merged; ++i)
-        for (std::size_t j = i + 1; j < diffs.size() && !merged; ++j) {
-          const TRect both = diffs[i].Union(diffs[j]);
-          if (!diffs[i].Intersect(diffs[j]).Empty() ||
-              size(both) <= size(diffs[i]) + size(diffs[j]) + kApart) {
-            diffs[i] = both;
-            diffs.erase(diffs.begin() + static_cast<std::ptrdiff_t>(j));
-            merged = true;
-          }
-        }
-    }
-    for (const TRect& diff : diffs) {
-      std::vector<TColor> pixels;
-      pixels.reserve(static_cast<std::size_t>(size(diff)));
-      for (int y = diff.Top; y < diff.Bottom; ++y) {
-        Row(y, diff.Left, diff.Right);
-        TColor* shown = &shown_.Pixels[static_cast<std::size_t>(y) * shown_.Width + diff.Left];
-        for (std::size_t i = 0; i < row_.size(); ++i) {
-          pixels.push_back(row_[i] == shown[i] ? GifWriter::kUnchanged : row_[i]);
-          shown[i] = row_[i];
-        }
+    if (diff.Empty()) return;  // marked, but drawn the same, or changed and back again
+
+    std::vector<TColor> pixels;
+    pixels.reserve(static_cast<std::size_t>(diff.Right - diff.Left) * (diff.Bottom - diff.Top));
+    for (int y = diff.Top; y < diff.Bottom; ++y) {
+      Row(y, diff.Left, diff.Right);
+      TColor* shown = &shown_.Pixels[static_cast<std::size_t>(y) * shown_.Width + diff.Left];
+      for (std::size_t i = 0; i < row_.size(); ++i) {
+        pixels.push_back(row_[i] == shown[i] ? GifWriter::kUnchanged : row_[i]);
+        shown[i] = row_[i];
       }
-      gif_.Add(diff, std::move(pixels), hundredth_);
     }
+    gif_.Add(diff, std::move(pixels), hundredth_);
   }
 
   // The frames' canvas, widened where the window has grown past it: black there, as the

@@ -100,16 +100,9 @@ TEST(Animation, eachFrameHoldsUntilTheNextChangeAndTheWholeTimeIsExact) {
   EXPECT_FALSE(gif.loops);
   EXPECT_EQ(gif.Hundredths(), 2999);  // the run ends at 29 999 ms
   EXPECT_EQ(gif.images.front().area, (TRect{0, 0, 292, 144}));
-  // A hundredth whose changes lie far apart (the dog's step while the statistics slide)
-  // comes as pieces shown at once, none painted twice; the last one holds the picture.
-  int pieces = 0;
-  for (std::size_t i = 0; i + 1 < gif.images.size(); ++i) {
-    if (gif.images[i].delay > 0) continue;
-    ++pieces;
-    EXPECT_TRUE(gif.images[i].area.Intersect(gif.images[i + 1].area).Empty())
-        << "frame " << i << " and the next overlap";
-  }
-  EXPECT_GT(pieces, 0);
+  // Every frame shows for a while: browsers hold a frame of no delay a tenth of a second.
+  for (std::size_t i = 0; i + 1 < gif.images.size(); ++i)
+    EXPECT_GE(gif.images[i].delay, 1) << "frame " << i << " never shows";
   // Only what changed: the walking dog, the falling egg, a button.
   std::int64_t area = 0;
   for (std::size_t i = 1; i < gif.images.size(); ++i) {
