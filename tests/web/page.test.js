@@ -353,8 +353,10 @@ test('the scale is the largest whole number at which the game fits the window, a
     await page.setViewport({ width, height, deviceScaleFactor: 1 });
     if (page.url() === 'about:blank') await page.goto(shared.server.url);
     await page.evaluate(() => window.gavchik.ready);
-    await sleep(100);
-    assert.equal(await page.evaluate(() => window.gavchik.scale()), scale, `${width} x ${height}`);
+    // The page refits on the browser's resize event, which comes when it comes.
+    const scaleNow = () => page.evaluate(() => window.gavchik.scale());
+    await until(`the scale at ${width} x ${height}`, async () => (await scaleNow()) === scale).catch(() => {});
+    assert.equal(await scaleNow(), scale, `${width} x ${height}`);
     const box = await page.$eval('#scene', (e) => e.getBoundingClientRect().toJSON());
     assert.equal(box.width, 168 * scale);
     if (scale > 1) assert.ok(box.right <= width && box.bottom <= height, 'it fits');
