@@ -41,7 +41,8 @@ struct Frame {
     const std::size_t size = static_cast<std::size_t>(w) * h;
     // Room for the rest of a slide at once, not a new block for each step of it.
     if (size > Pixels.capacity()) Pixels.reserve(std::max(size, 2 * Pixels.capacity()));
-    Pixels.assign(static_cast<std::size_t>(w) * h, fill);
+    Pixels.resize(size);
+    Fill(Bounds(), fill);
   }
 
   TRect Bounds() const { return {0, 0, Width, Height}; }
@@ -51,7 +52,11 @@ struct Frame {
   void Fill(const TRect& r, TColor c) {
     const TRect a = r.Intersect(Bounds());
     if (a.Empty()) return;
-    for (int y = a.Top; y < a.Bottom; ++y)
-      std::fill(&At(a.Left, y), &At(a.Left, y) + (a.Right - a.Left), c);
+    const int width = a.Right - a.Left;
+    TColor* const first = &At(a.Left, a.Top);
+    std::fill_n(first, width, c);
+    // The other rows copy the first: a library call a row, which the sanitizers check
+    // as one range rather than pixel by pixel.
+    for (int y = a.Top + 1; y < a.Bottom; ++y) std::copy_n(first, width, &At(a.Left, y));
   }
 };

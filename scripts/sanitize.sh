@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The tests of the game's own code again, built by clang at -O1 with AddressSanitizer
+# The tests of the game's own code again, built by clang at -O2 with AddressSanitizer
 # and UndefinedBehaviorSanitizer (LeakSanitizer checks every test process at its exit),
 # plus a bounded run of the script reader's fuzzer. scripts/test.sh runs this after the
 # normal build and tests.
@@ -82,12 +82,13 @@ if [ "${1:-}" = "--valgrind" ]; then
   exit 0
 fi
 
-# The game's own code: scene, pictures, rules, the replay tool, the soak and the fuzzer.
+# The game's own code: scene, pictures, rules, the replay tool, the soak and the fuzzer,
+# optimised as the game ships (-O2), with every check of the sanitizers on.
 # The Qt window, the packaging and the real-display tests add nothing under the
 # sanitizers (their faults would be Qt's or the desktop's), so this build leaves them out.
 dir="${GAVCHIK_ASAN_DIR:-build-asan}"
 cmake -S . -B "$dir" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O2 -g" -DCMAKE_CXX_FLAGS_DEBUG="-O2 -g" \
   -DGAVCHIK_SANITIZE=ON -DGAVCHIK_BUILD_QT=OFF -DGAVCHIK_BUILD_BENCHMARKS=OFF \
   -DGAVCHIK_WERROR=ON >/dev/null
 cmake --build "$dir" -j"$(nproc)"
