@@ -40,7 +40,6 @@ record="$WL_WORK/record.txt"
 (QT_QPA_PLATFORM=wayland x11_child "$game" --record "$record") \
   >"$WL_WORK/state.txt" 2>"$WL_WORK/game.log" &
 GAME_PID=$!
-game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
 
 # 1. The app id, as the compositor received it.
 named() { game_running && grep -qF "set_app_id(\"$app_id\")" "$WL_WORK/weston.log"; }

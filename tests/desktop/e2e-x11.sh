@@ -19,14 +19,9 @@ mkdir -p "$X11_WORK"
 rm -f "$X11_WORK"/*.png "$X11_WORK"/*.ppm
 
 x11_session
-(QT_QPA_PLATFORM=xcb x11_child "$game") >"$X11_WORK/game.log" 2>&1 &
-GAME_PID=$!
-
-game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
 
 # 1. The window, the day scene and the dog.
-find_window() { game_running && WID=$(x11_window "$GAME_PID"); }
-x11_wait 30 find_window || x11_fail "no window \"Гавчик\" (game log: $(cat "$X11_WORK/game.log"))"
+x11_start_game "$X11_WORK/game.out" "$game"
 x11_geometry "$WID"
 x11_log "window $WID at $WIN_X,$WIN_Y size ${WIN_W}x$WIN_H"
 # There is no frame without a window manager: the window's corner is the outer one.

@@ -29,7 +29,6 @@ rm -rf "${X11_WORK:?}"/*
 x11_session
 x11_urgency
 
-game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
 ms() { date +%s%3N; }
 # until_game_second S: waits until S seconds have passed since the window showed.
 until_game_second() {
@@ -50,11 +49,7 @@ play() {
   local attempt=$1
   RECORD="$X11_WORK/record-$attempt.txt"
   STATE="$X11_WORK/state-$attempt.txt"
-  (QT_QPA_PLATFORM=xcb x11_child "${URGENT[@]}" "$game" --record "$RECORD") \
-    >"$STATE" 2>"$X11_WORK/game.log" &
-  GAME_PID=$!
-  find_window() { game_running && WID=$(x11_window "$GAME_PID"); }
-  x11_wait 30 find_window || x11_fail "no window \"Гавчик\" (game log: $(cat "$X11_WORK/game.log"))"
+  x11_start_game "$STATE" "${URGENT[@]}" "$game" --record "$RECORD"
   START=$(ms)
   shoot_scene start
   read -r SX SY < <(x11_pixels start origin)

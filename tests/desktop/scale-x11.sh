@@ -25,11 +25,7 @@ mkdir -p "$X11_WORK"
 rm -f "$X11_WORK"/*.png "$X11_WORK"/*.ppm
 
 x11_session
-(QT_QPA_PLATFORM=xcb x11_child "$game" --scale "$scale") >"$X11_WORK/game.log" 2>&1 &
-GAME_PID=$!
-game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
-find_window() { game_running && WID=$(x11_window "$GAME_PID"); }
-x11_wait 30 find_window || x11_fail "no window \"Гавчик\" (game log: $(cat "$X11_WORK/game.log"))"
+x11_start_game "$X11_WORK/game.out" "$game" --scale "$scale"
 x11_geometry "$WID"
 x11_log "scale $scale on $screen: the window is ${WIN_W}x$WIN_H at $WIN_X,$WIN_Y"
 

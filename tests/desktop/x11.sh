@@ -78,6 +78,21 @@ x11_session() {
   unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
 }
 
+game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
+x11_game_window() { game_running && WID=$(x11_window "$GAME_PID"); }
+
+# x11_start_game OUT COMMAND...: starts the game (COMMAND, the program with its
+# arguments, after any prefix such as URGENT) on the server, its standard output in OUT
+# and its errors in game.log, and waits for its window. Sets GAME_PID and WID.
+x11_start_game() {
+  local out=$1
+  shift
+  (QT_QPA_PLATFORM=xcb x11_child "$@") >"$out" 2>"$X11_WORK/game.log" &
+  GAME_PID=$!
+  x11_wait 30 x11_game_window ||
+    x11_fail "no window \"Гавчик\" (game log: $(cat "$X11_WORK/game.log"))"
+}
+
 # Ends the process PID (if still there), first politely, then for good.
 x11_end() {
   local pid=$1 _

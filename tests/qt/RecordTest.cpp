@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QWindow>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 
 #include "QtHarness.h"
@@ -78,6 +79,19 @@ class RecordTest : public ::testing::Test {
     lines = Lines(ReadAll(recordPath));
     ASSERT_GE(lines.size(), 2u);
     std::fflush(stateFile);
+  }
+
+  // `end` ends the program 300 ms in: the record's last line, which ends with `last`,
+  // comes after the state then, and the record replays to the state the game printed.
+  void EndAndCheckTheRecord(const std::function<void()>& end, const std::string& last) {
+    Scenario scenario;
+    scenario.Then([&] { return Form().Timers().Now() > 300; }, end);
+    scenario.Start();
+    std::vector<std::string> lines;
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(lines));
+    EXPECT_TRUE(lines.back().ends_with(last)) << lines.back();
+    EXPECT_TRUE(lines[lines.size() - 2].ends_with(" dump"));
+    if (!ReplaysToThePrintedState()) GTEST_SKIP() << "the clock dropped ticks, as the record says";
   }
 
   // The record, replayed: what the tool printed.
@@ -185,15 +199,7 @@ TEST_F(RecordTest, aGamePlayedInTheWindowReplaysToTheStateTheGamePrintedAsItEnde
 }
 
 TEST_F(RecordTest, theCloseBoxEndsTheRecordWithTheStateAndAClose) {
-  Scenario scenario;
-  scenario.Then([&] { return Form().Timers().Now() > 300; },
-                [&] { shell->Window().windowHandle()->close(); });
-  scenario.Start();
-  std::vector<std::string> lines;
-  ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(lines));
-  EXPECT_TRUE(lines.back().ends_with(" close")) << lines.back();
-  EXPECT_TRUE(lines[lines.size() - 2].ends_with(" dump"));
-  if (!ReplaysToThePrintedState()) GTEST_SKIP() << "the clock dropped ticks, as the record says";
+  EndAndCheckTheRecord([&] { shell->Window().windowHandle()->close(); }, " close");
 }
 
 // The won game ends as its box is answered: the state just before the answer, box and
@@ -220,15 +226,8 @@ TEST_F(RecordTest, theAnswerToTheWinEndsTheRecordWithTheStateBeforeIt) {
 }
 
 TEST_F(RecordTest, aSignalToQuitEndsTheRecordWithTheStateAndSaysWhy) {
-  Scenario scenario;
-  scenario.Then([&] { return Form().Timers().Now() > 300; },
-                [&] { shell->Input().Quit("the program was ended by SIGTERM"); });
-  scenario.Start();
-  std::vector<std::string> lines;
-  ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(lines));
-  EXPECT_TRUE(lines.back().ends_with(": the program was ended by SIGTERM")) << lines.back();
-  EXPECT_TRUE(lines[lines.size() - 2].ends_with(" dump"));
-  if (!ReplaysToThePrintedState()) GTEST_SKIP() << "the clock dropped ticks, as the record says";
+  EndAndCheckTheRecord([&] { shell->Input().Quit("the program was ended by SIGTERM"); },
+                       ": the program was ended by SIGTERM");
 }
 
 TEST_F(RecordTest, ticksDroppedAfterAStallAreNotedInTheRecord) {
