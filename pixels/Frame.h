@@ -38,10 +38,9 @@ struct Frame {
   void Resize(int w, int h, TColor fill) {
     Width = w;
     Height = h;
-    const std::size_t size = static_cast<std::size_t>(w) * h;
-    // Room for the rest of a slide at once, not a new block for each step of it.
-    if (size > Pixels.capacity()) Pixels.reserve(std::max(size, 2 * Pixels.capacity()));
-    Pixels.resize(size);
+    // A vector grows by at least doubling: a slide takes a new block once or twice, not
+    // at each step.
+    Pixels.resize(static_cast<std::size_t>(w) * h);
     Fill(Bounds(), fill);
   }
 
