@@ -83,12 +83,14 @@ if [ "${1:-}" = "--valgrind" ]; then
 fi
 
 # The game's own code: scene, pictures, rules, the replay tool, the soak and the fuzzer,
-# optimised as the game ships (-O2), with every check of the sanitizers on.
+# optimised as the game ships (-O2), with its assertions and every check of the
+# sanitizers on; line tables are all a report needs to name the lines.
 # The Qt window, the packaging and the real-display tests add nothing under the
 # sanitizers (their faults would be Qt's or the desktop's), so this build leaves them out.
 dir="${GAVCHIK_ASAN_DIR:-build-asan}"
 cmake -S . -B "$dir" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O2 -g" -DCMAKE_CXX_FLAGS_DEBUG="-O2 -g" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only" \
   -DGAVCHIK_SANITIZE=ON -DGAVCHIK_BUILD_QT=OFF -DGAVCHIK_BUILD_BENCHMARKS=OFF \
   -DGAVCHIK_WERROR=ON >/dev/null
 cmake --build "$dir" -j"$(nproc)"

@@ -47,6 +47,10 @@ configure() {
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAVCHIK_WERROR=ON >/dev/null
 }
 stage "install what is missing" scripts/install-deps.sh
+# New build trees are Ninja's, which keeps every core busy across targets where make
+# finishes each library before it starts on the files that use it. (An existing tree
+# keeps its generator.)
+if [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null; then export CMAKE_GENERATOR=Ninja; fi
 stage "configure" configure
 stage "build" cmake --build build -j"$jobs"
 
