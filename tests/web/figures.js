@@ -5,6 +5,7 @@
 'use strict';
 
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { spawn, spawnSync } = require('node:child_process');
@@ -40,7 +41,10 @@ function pageWeight() {
 
 async function firstFrames(browser, url, runs) {
   const times = [];
+  const loads = [];
   for (let i = 0; i < runs; ++i) {
+    // Other work on the machine shows in every figure: the load is printed beside them.
+    loads.push(os.loadavg()[0]);
     const page = await browser.newPage();
     await page.setCacheEnabled(false);
     await page.goto(url, { waitUntil: 'load' });
@@ -49,7 +53,7 @@ async function firstFrames(browser, url, runs) {
     times.push(await page.evaluate(() => performance.getEntriesByName('gavchik-first-frame')[0].startTime));
     await page.close();
   }
-  return times;
+  return { times, loads };
 }
 
 async function replayTimes(browser, url, script, runs) {
@@ -108,7 +112,7 @@ async function idleCpu(browser, url, seconds) {
   const browser = await support.launch();
   try {
     const weight = pageWeight();
-    const frames = await firstFrames(browser, server.url, 7);
+    const { times: frames, loads } = await firstFrames(browser, server.url, 7);
     // A busy five minutes: clicks, moves, boxes answered, a dump every five seconds.
     const script = support.randomScript(1, 5);
     const replay = await replayTimes(browser, server.url, script, 5);
@@ -128,7 +132,7 @@ async function idleCpu(browser, url, seconds) {
     );
     console.log(
       `| Navigation to the first frame drawn, cold cache, 7 loads | median ${median(frames).toFixed(0)} ms ` +
-        `(${range(frames)} ms) | at most 150 ms |`,
+        `(${range(frames)} ms; load average ${range(loads, 1)}) | at most 150 ms |`,
     );
     console.log(
       `| Five game minutes of busy play: gavchik.replay in the page / the desktop's gavchik-replay ` +

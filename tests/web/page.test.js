@@ -72,6 +72,53 @@ test('the page opens with its caption, menu and first frame, and no console erro
   await page.close();
 });
 
+// The module comes from the page's head; a host that gets it wrong either way must not
+// leave the page waiting for ever.
+test('a host that serves the module under another type still shows the game, and one without it fails', async (t) => {
+  const hosts = [
+    { name: 'plain bytes', files: null, types: { '.wasm': 'application/octet-stream' }, starts: true },
+    { name: 'no module', files: ['index.html', 'gavchik.js'], types: {}, starts: false },
+  ];
+  for (const host of hosts) {
+    await t.test(host.name, async () => {
+      let root = support.site;
+      if (host.files) {
+        root = fs.mkdtempSync(path.join(os.tmpdir(), 'gavchik-host-'));
+        for (const name of host.files) fs.copyFileSync(path.join(support.site, name), path.join(root, name));
+      }
+      const server = await support.serve(root, host.types);
+      const page = await shared.browser.newPage();
+      const errors = [];
+      page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
+      page.on('pageerror', (e) => errors.push(String(e)));
+      try {
+        await page.goto(server.url, { waitUntil: 'load' });
+        const outcome = await page.evaluate(() =>
+          Promise.race([
+            window.gavchik.ready.then(
+              () => 'ready',
+              (e) => `rejected: ${e.message}`,
+            ),
+            new Promise((resolve) => setTimeout(resolve, 20000, 'still waiting after 20 s')),
+          ]),
+        );
+        if (host.starts) {
+          assert.equal(outcome, 'ready');
+          assert.ok(await page.evaluate(() => performance.getEntriesByName('gavchik-first-frame').length === 1));
+          assert.ok((await state(page)).elements.Image2.visible, 'the day scene');
+          assert.deepEqual(errors, []);
+        } else {
+          assert.match(outcome, /^rejected: .*gavchik\.wasm/);
+        }
+      } finally {
+        await page.close();
+        server.close();
+        if (host.files) fs.rmSync(root, { recursive: true });
+      }
+    });
+  }
+});
+
 // How many screenshot pixels differ from the game pixel whose block they lie in.
 function blocksDiffer(shot, frame, scale) {
   assert.deepEqual([shot.width, shot.height], [frame.width * scale, frame.height * scale]);

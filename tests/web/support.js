@@ -26,8 +26,9 @@ const types = {
   '.png': 'image/png',
 };
 
-// A static server for the site on a free loopback port, as any static host would be.
-function serve(root = site) {
+// A static server for the site on a free loopback port, as any static host would be;
+// `contentTypes` stands in for a host's own idea of some file types.
+function serve(root = site, contentTypes = {}) {
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://localhost');
     const name = url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname.slice(1));
@@ -36,7 +37,8 @@ function serve(root = site) {
       res.writeHead(404).end();
       return;
     }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    const type = contentTypes[path.extname(file)] || types[path.extname(file)];
+    res.writeHead(200, { 'Content-Type': type || 'application/octet-stream' });
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => {

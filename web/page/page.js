@@ -249,8 +249,21 @@
   }
 
   fit();
-  // What the module says on standard error is a fault: the console shows it as one.
-  const ready = createGavchik({ page, printErr: (text) => console.error(text) }).then((module) => {
+  // The module compiled from the head (start.js) is instantiated here. A failure there
+  // rejects `ready`, as a failure anywhere else on the way does.
+  const ready = new Promise((resolve, reject) => {
+    createGavchik({
+      page,
+      // What the module says on standard error is a fault: the console shows it as one.
+      printErr: (text) => console.error(text),
+      instantiateWasm(imports, receive) {
+        window.gavchikCode
+          .then((code) => WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code)))
+          .catch(reject);
+        return {};
+      },
+    }).then(resolve, reject);
+  }).then((module) => {
     performance.mark('gavchik-module-ready');
     game = module;
     if (replayOnly) {

@@ -2,7 +2,6 @@
 // its input, and the test hooks.
 #include <emscripten.h>
 
-#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,6 +12,7 @@
 #include "assets/Icon.h"
 #include "assets/Picture.h"
 #include "replay/Replay.h"
+#include "web/shell/Fault.h"
 #include "web/shell/PageShell.h"
 
 namespace {
@@ -83,7 +83,7 @@ EMSCRIPTEN_KEEPALIVE const char* gavchik_live_state() {
     try {
       result = shell->State();
     } catch (const std::exception& e) {
-      std::cerr << "state: " << e.what() << std::endl;
+      ReportFault("state", e.what());
     }
   }
   return result.c_str();
@@ -137,7 +137,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gavchik_picture(int n, int* size) {
     const TPicture picture(EmbeddedPicture(n));
     return RgbBytes(picture.Bitmap(), size);
   } catch (const std::exception& e) {
-    std::cerr << "picture: " << e.what() << std::endl;
+    ReportFault("picture", e.what());
   }
   return bytes.data();
 }

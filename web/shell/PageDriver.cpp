@@ -3,9 +3,9 @@
 #include <emscripten.h>
 
 #include <cmath>
-#include <iostream>
 
 #include "scene/Form.h"
+#include "web/shell/Fault.h"
 
 PageDriver::PageDriver(TForm& form, std::function<void()> afterPass)
     : form_(form), afterPass_(std::move(afterPass)), start_(emscripten_get_now()) {
@@ -40,6 +40,6 @@ void PageDriver::Guarded(const char* where, const std::function<void()>& step) {
   try {
     step();
   } catch (const std::exception& e) {
-    std::cerr << where << ": " << e.what() << std::endl;
+    ReportFault(where, e.what());
   }
 }
