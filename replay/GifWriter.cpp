@@ -103,20 +103,20 @@ class GifWriter::File {
     if (outOfMemory_) throw std::bad_alloc();
 
     const int bits = Bits(global.size());
-    std::vector<GifByteType> bytes(head_.begin(), head_.begin() + kScreenBytes);
-    bytes.reserve(kScreenBytes + 3 * kMaxColours + first.size() + body_.size());
-    bytes[6] = static_cast<GifByteType>(width & 0xFF);
-    bytes[7] = static_cast<GifByteType>(width >> 8);
-    bytes[10] = static_cast<GifByteType>((bytes[10] & ~0x07) | (bits - 1));
+    std::vector<GifByteType> head(head_.begin(), head_.begin() + kScreenBytes);
+    head[6] = static_cast<GifByteType>(width & 0xFF);
+    head[7] = static_cast<GifByteType>(width >> 8);
+    head[10] = static_cast<GifByteType>((head[10] & ~0x07) | (bits - 1));
     for (std::size_t i = 0; i < (std::size_t{1} << bits); ++i) {
       const TColor c = i < global.size() ? global[i] : clBlack;
-      bytes.insert(bytes.end(), {static_cast<GifByteType>(c >> 16),
-                                 static_cast<GifByteType>(c >> 8), static_cast<GifByteType>(c)});
+      head.insert(head.end(), {static_cast<GifByteType>(c >> 16), static_cast<GifByteType>(c >> 8),
+                               static_cast<GifByteType>(c)});
     }
-    bytes.insert(bytes.end(), first.begin(), first.end());
-    bytes.insert(bytes.end(), body_.begin(), body_.end());
 
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) Fail(errno ? errno : EIO);
+    const std::vector<GifByteType>* const parts[] = {&head, &first, &body_};
+    for (const std::vector<GifByteType>* part : parts)
+      if (std::fwrite(part->data(), 1, part->size(), out_) != part->size())
+        Fail(errno ? errno : EIO);
     if (std::fflush(out_) != 0) Fail(errno);
     if (std::fclose(std::exchange(out_, nullptr)) != 0) Fail(errno);
   }
