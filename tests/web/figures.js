@@ -15,9 +15,9 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const range = (values, digits = 0) =>
   `${Math.min(...values).toFixed(digits)} to ${Math.max(...values).toFixed(digits)}`;
 
-function pythonServer() {
+function pythonServer(root = support.site) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', support.site], {
+    const server = spawn('python3', ['-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', root], {
       stdio: ['ignore', 'pipe', 'ignore'],
     });
     server.stdout.on('data', (chunk) => {
@@ -54,6 +54,30 @@ async function firstFrames(browser, url, runs) {
     await page.close();
   }
   return { times, loads };
+}
+
+// The floor under the first frame: the same index.html with every script taken out, its
+// heading, menu and empty canvas laid out and painted, in a fresh tab as above.
+async function staticFirstPaints(browser, runs) {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'gavchik-static-'));
+  const html = fs.readFileSync(path.join(support.site, 'index.html'), 'utf8');
+  fs.writeFileSync(path.join(root, 'index.html'), html.replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, ''));
+  const server = await pythonServer(root);
+  const times = [];
+  try {
+    for (let i = 0; i < runs; ++i) {
+      const page = await browser.newPage();
+      await page.setCacheEnabled(false);
+      await page.goto(server.url, { waitUntil: 'load' });
+      await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+      times.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
+      await page.close();
+    }
+  } finally {
+    server.close();
+    fs.rmSync(root, { recursive: true, force: true });
+  }
+  return times;
 }
 
 async function replayTimes(browser, url, script, runs) {
@@ -113,6 +137,7 @@ async function idleCpu(browser, url, seconds) {
   try {
     const weight = pageWeight();
     const { times: frames, loads } = await firstFrames(browser, server.url, 7);
+    const paints = await staticFirstPaints(browser, 7);
     // A busy five minutes: clicks, moves, boxes answered, a dump every five seconds.
     const script = support.randomScript(1, 5);
     const replay = await replayTimes(browser, server.url, script, 5);
@@ -133,6 +158,10 @@ async function idleCpu(browser, url, seconds) {
     console.log(
       `| Navigation to the first frame drawn, cold cache, 7 loads | median ${median(frames).toFixed(0)} ms ` +
         `(${range(frames)} ms; load average ${range(loads, 1)}) | at most 150 ms |`,
+    );
+    console.log(
+      `| The floor: the same index.html with its scripts taken out, first paint, 7 loads | ` +
+        `median ${median(paints).toFixed(0)} ms (${range(paints)} ms) | |`,
     );
     console.log(
       `| Five game minutes of busy play: gavchik.replay in the page / the desktop's gavchik-replay ` +
