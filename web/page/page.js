@@ -224,9 +224,17 @@
     return new TextDecoder().decode(game.HEAPU8.subarray(at, at + size));
   }
 
+  // The module's heap, checked: a failed allocation would otherwise hand out address 0,
+  // and the copy into it would overwrite the live game's memory.
+  function allocate(size) {
+    const at = game._malloc(size);
+    if (!at) throw new Error('out of memory');
+    return at;
+  }
+
   function runReplay(script) {
     const bytes = new TextEncoder().encode(String(script));
-    const at = game._malloc(bytes.length + 1);
+    const at = allocate(bytes.length + 1);
     let code;
     try {
       game.HEAPU8.set(bytes, at);
@@ -318,7 +326,7 @@
   };
 
   function image(make) {
-    const size = game._malloc(8);
+    const size = allocate(8);
     try {
       const at = make(size);
       const width = game.HEAP32[size >> 2];
