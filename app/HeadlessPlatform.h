@@ -10,7 +10,6 @@
 // the same limits as the real window's, and boxes that a hook answers.
 class HeadlessPlatform : public Platform {
  public:
-
   int OuterWidth() const override { return width_; }
   void SetOuterWidth(int width) override;
 

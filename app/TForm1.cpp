@@ -43,9 +43,9 @@ TForm1::TForm1(Platform& platform) : TForm(platform, "Form1", "Гавчик", kC
   Image19 = Make<TImage>("Image19", Panel1, 144, 0, picture(19));
   Image21 = Make<TImage>("Image21", Panel1, 88, 80, picture(21));
   Image22 = Make<TImage>("Image22", Panel1, 88, 64, picture(22));
-  for (TControl* c : std::initializer_list<TControl*>{Image11, Image1, Image4, Image3, Image12,
-                                                      Image13, Image14, Label5, Image20, Image19,
-                                                      Image21, Image22})
+  for (TControl* c :
+       std::initializer_list<TControl*>{Image11, Image1, Image4, Image3, Image12, Image13, Image14,
+                                        Label5, Image20, Image19, Image21, Image22})
     hide(c);
   Label4->SetCursor(TCursor::crHandPoint);
   Label5->SetCursor(TCursor::crHandPoint);
@@ -128,8 +128,8 @@ TForm1::TForm1(Platform& platform) : TForm(platform, "Form1", "Гавчик", kC
       {&TForm1::Timer35, 35, 300000, true, &TForm1::Timer35Timer},
   };
   for (const TimerSetting& s : timers) {
-    TTimer* t = Make<TTimer>(Timers(), "Timer" + std::to_string(s.number), s.number, s.interval,
-                             s.enabled);
+    TTimer* t =
+        Make<TTimer>(Timers(), "Timer" + std::to_string(s.number), s.number, s.interval, s.enabled);
     t->OnTimer = bind(s.handler);
     this->*s.field = t;
   }
@@ -149,4 +149,6 @@ void TForm1::ChooseMenuItem(TMenuItem* item) {
   RunHandler(item->OnClick, item);
 }
 
-void TForm1::N3Click(TObject*) { Close(); }
+void TForm1::N3Click(TObject*) {
+  Close();
+}

@@ -21,75 +21,75 @@ class TForm1 : public TForm {
   explicit TForm1(Platform& platform);
   ~TForm1() override;
 
-  TPanel* Panel1;     // the scene: sky, grass, kennel, dog, bird
-  TPanel* Panel2;     // the action bar: feed, sleep, heal, play
-  TTimer* Timer1;     // walk left, 80 ms a pixel
-  TTimer* Timer2;     // walk right, 80 ms a pixel
-  TTimer* Timer3;     // the egg drop, 20 ms a pixel, down to top 47
-  TTimer* Timer4;     // the followers: Image4, the weak dog and the grave stand on Image1
-  TTimer* Timer5;     // the feeding window: 5 s after the first feed click
-  TImage* Image6;     // feed button: the whole bone
-  TImage* Image7;     // feed button: the bitten bone
-  TImage* Image8;     // feed button: the bone end
-  TImage* Image9;     // feed button: the crumbs
-  TTimer* Timer6;     // gives the bone back once food is between 0 and 100
-  TImage* Image10;    // sleep button
-  TImage* Image2;     // day backdrop
-  TImage* Image11;    // night backdrop
-  TImage* Image5;     // kennel by day
-  TImage* Image1;     // the dog walking left; its place is the dog's place
-  TImage* Image4;     // the dog walking right
-  TImage* Image3;     // the egg
-  TImage* Image12;    // kennel by night; covers the dog where they overlap
-  TTimer* Timer7;     // the sleep order, waiting for the dog at the door at night
-  TTimer* Timer8;     // the walk-in, a pixel up every 80 ms
-  TImage* Image13;    // the dog walking in, back view: top 80 outside, 64 inside
-  TTimer* Timer9;     // nightfall, 60 s after daybreak
-  TTimer* Timer10;    // daybreak, 20 s after nightfall
-  TImage* Image14;    // the dog coming out, front view: down from 64 to 80
-  TTimer* Timer11;    // waits for the morning with the dog inside
-  TTimer* Timer12;    // the coming out, a pixel down every 80 ms
-  TTimer* Timer13;    // poll: the sleep button by night only
-  TGauge* Gauge1;     // food
-  TGauge* Gauge2;     // sleep
-  TGauge* Gauge3;     // mood
-  TLabel* Label1;     // caption "ЕДА"
-  TLabel* Label2;     // caption "СОН"
-  TLabel* Label3;     // caption "НАСТРОЕНИЕ"
-  TTimer* Timer14;    // decay: food and mood -10 every 15 s
-  TLabel* Label4;     // the "СТАТИСТИКА>>>" link
-  TTimer* Timer17;    // widening, a pixel a tick up to 260
-  TTimer* Timer18;    // narrowing, a pixel a tick down to 176
-  TLabel* Label5;     // the "<<<УБРАТЬ" link
-  TTimer* Timer19;    // poll: the full-stomach lock; the sleep drain on at night, off by day
-  TTimer* Timer15;    // poll: the loss check
-  TTimer* Timer16;    // the sleep drain: sleep -10 every 2 s
-  TTimer* Timer20;    // poll: sleep held at 100 while the dog goes in or is inside
-  TImage* Image15;    // the weak dog lying, facing left
-  TTimer* Timer21;    // poll: the weak dog, the sleep and heal buttons
-  TImage* Image16;    // the weak dog lying, facing right
-  TImage* Image17;    // heal button
-  TImage* Image18;    // play button
-  TTimer* Timer22;    // once a second: no decay while the dog is inside
-  TImage* Image20;    // the shot bird on the grass; stands on Image19
-  TTimer* Timer23;    // poll: the flight's turns and its end
-  TTimer* Timer24;    // flight step down and left
-  TTimer* Timer25;    // flight step up and left
-  TImage* Image19;    // the bird in flight
-  TTimer* Timer26;    // the shot bird's fall, 20 ms a pixel, down to top 80
-  TTimer* Timer27;    // poll: the fetch, the dog beside a low bird
-  TTimer* Timer28;    // poll: arms the fetch while the bird flies
-  TImage* Image21;    // the grave
-  TMainMenu* MainMenu1;// the menu bar
-  TMenuItem* N1;      // "ИГРА"
-  TMenuItem* N3;      // "ВЫХОД"
-  TTimer* Timer30;    // poll: the play button waits while a bird flies, falls or lies
-  TTimer* Timer31;    // poll: the run-away message once the dog is past top 90
-  TTimer* Timer32;    // one run-away step
-  TTimer* Timer33;    // the run-away watch: food at exactly 10
-  TTimer* Timer34;    // poll: the hunt reset, the bar after the end, feed and play by day only
-  TTimer* Timer35;    // the game clock: five minutes
-  TImage* Image22;    // the dog running away
+  TPanel* Panel1;        // the scene: sky, grass, kennel, dog, bird
+  TPanel* Panel2;        // the action bar: feed, sleep, heal, play
+  TTimer* Timer1;        // walk left, 80 ms a pixel
+  TTimer* Timer2;        // walk right, 80 ms a pixel
+  TTimer* Timer3;        // the egg drop, 20 ms a pixel, down to top 47
+  TTimer* Timer4;        // the followers: Image4, the weak dog and the grave stand on Image1
+  TTimer* Timer5;        // the feeding window: 5 s after the first feed click
+  TImage* Image6;        // feed button: the whole bone
+  TImage* Image7;        // feed button: the bitten bone
+  TImage* Image8;        // feed button: the bone end
+  TImage* Image9;        // feed button: the crumbs
+  TTimer* Timer6;        // gives the bone back once food is between 0 and 100
+  TImage* Image10;       // sleep button
+  TImage* Image2;        // day backdrop
+  TImage* Image11;       // night backdrop
+  TImage* Image5;        // kennel by day
+  TImage* Image1;        // the dog walking left; its place is the dog's place
+  TImage* Image4;        // the dog walking right
+  TImage* Image3;        // the egg
+  TImage* Image12;       // kennel by night; covers the dog where they overlap
+  TTimer* Timer7;        // the sleep order, waiting for the dog at the door at night
+  TTimer* Timer8;        // the walk-in, a pixel up every 80 ms
+  TImage* Image13;       // the dog walking in, back view: top 80 outside, 64 inside
+  TTimer* Timer9;        // nightfall, 60 s after daybreak
+  TTimer* Timer10;       // daybreak, 20 s after nightfall
+  TImage* Image14;       // the dog coming out, front view: down from 64 to 80
+  TTimer* Timer11;       // waits for the morning with the dog inside
+  TTimer* Timer12;       // the coming out, a pixel down every 80 ms
+  TTimer* Timer13;       // poll: the sleep button by night only
+  TGauge* Gauge1;        // food
+  TGauge* Gauge2;        // sleep
+  TGauge* Gauge3;        // mood
+  TLabel* Label1;        // caption "ЕДА"
+  TLabel* Label2;        // caption "СОН"
+  TLabel* Label3;        // caption "НАСТРОЕНИЕ"
+  TTimer* Timer14;       // decay: food and mood -10 every 15 s
+  TLabel* Label4;        // the "СТАТИСТИКА>>>" link
+  TTimer* Timer17;       // widening, a pixel a tick up to 260
+  TTimer* Timer18;       // narrowing, a pixel a tick down to 176
+  TLabel* Label5;        // the "<<<УБРАТЬ" link
+  TTimer* Timer19;       // poll: the full-stomach lock; the sleep drain on at night, off by day
+  TTimer* Timer15;       // poll: the loss check
+  TTimer* Timer16;       // the sleep drain: sleep -10 every 2 s
+  TTimer* Timer20;       // poll: sleep held at 100 while the dog goes in or is inside
+  TImage* Image15;       // the weak dog lying, facing left
+  TTimer* Timer21;       // poll: the weak dog, the sleep and heal buttons
+  TImage* Image16;       // the weak dog lying, facing right
+  TImage* Image17;       // heal button
+  TImage* Image18;       // play button
+  TTimer* Timer22;       // once a second: no decay while the dog is inside
+  TImage* Image20;       // the shot bird on the grass; stands on Image19
+  TTimer* Timer23;       // poll: the flight's turns and its end
+  TTimer* Timer24;       // flight step down and left
+  TTimer* Timer25;       // flight step up and left
+  TImage* Image19;       // the bird in flight
+  TTimer* Timer26;       // the shot bird's fall, 20 ms a pixel, down to top 80
+  TTimer* Timer27;       // poll: the fetch, the dog beside a low bird
+  TTimer* Timer28;       // poll: arms the fetch while the bird flies
+  TImage* Image21;       // the grave
+  TMainMenu* MainMenu1;  // the menu bar
+  TMenuItem* N1;         // "ИГРА"
+  TMenuItem* N3;         // "ВЫХОД"
+  TTimer* Timer30;       // poll: the play button waits while a bird flies, falls or lies
+  TTimer* Timer31;       // poll: the run-away message once the dog is past top 90
+  TTimer* Timer32;       // one run-away step
+  TTimer* Timer33;       // the run-away watch: food at exactly 10
+  TTimer* Timer34;       // poll: the hunt reset, the bar after the end, feed and play by day only
+  TTimer* Timer35;       // the game clock: five minutes
+  TImage* Image22;       // the dog running away
 
   // Runs a menu item's click as the loop would (nothing while a box is open).
   void ChooseMenuItem(TMenuItem* item);

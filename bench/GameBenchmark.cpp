@@ -1,6 +1,5 @@
 // Figures, not tests: how fast the core plays and draws.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -69,8 +68,8 @@ BENCHMARK(ReplayFiveGameMinutesOfPlay)->Unit(benchmark::kMillisecond);
 // the drawing and the GIF. The file's size is the counter gif_bytes.
 void AnimateFiveGameMinutesOfPlay(benchmark::State& state) {
   const std::vector<ScriptEvent> events = ParseScript(BusyFiveMinutesScript());
-  const std::filesystem::path gif =
-      std::filesystem::temp_directory_path() / ("gavchik-bench-" + std::to_string(getpid()) + ".gif");
+  const std::filesystem::path gif = std::filesystem::temp_directory_path() /
+                                    ("gavchik-bench-" + std::to_string(getpid()) + ".gif");
   Discard nothing;
   std::ostream nowhere(&nothing);
   std::ostringstream errors;

@@ -15,10 +15,18 @@ void SetFeedEnabled(TForm1& f, bool enabled) {
 }
 }  // namespace
 
-void TForm1::Image6Click(TObject*) { Feed(*this, Image6, Image7); }
-void TForm1::Image7Click(TObject*) { Feed(*this, Image7, Image8); }
-void TForm1::Image8Click(TObject*) { Feed(*this, Image8, Image9); }
-void TForm1::Image9Click(TObject*) { Feed(*this, Image9, Image6); }
+void TForm1::Image6Click(TObject*) {
+  Feed(*this, Image6, Image7);
+}
+void TForm1::Image7Click(TObject*) {
+  Feed(*this, Image7, Image8);
+}
+void TForm1::Image8Click(TObject*) {
+  Feed(*this, Image8, Image9);
+}
+void TForm1::Image9Click(TObject*) {
+  Feed(*this, Image9, Image6);
+}
 
 // The feeding window is over: the bone rests, and Timer6 waits to give it back.
 void TForm1::Timer5Timer(TObject*) {

@@ -174,7 +174,8 @@ class Runner::Impl {
   void WriteFrame(const ScriptEvent& ev) {
     const std::string at = "line " + std::to_string(ev.line) + ": cannot write the frame " +
                            QuoteForMessage(ev.file) + ": ";
-    if (!hooks_.WriteFrame) throw LeaveRun{LeaveRun::Why::Failed, at + "this build writes no files"};
+    if (!hooks_.WriteFrame)
+      throw LeaveRun{LeaveRun::Why::Failed, at + "this build writes no files"};
     Frame frame;
     form_.Render(frame);
     try {

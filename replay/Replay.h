@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "replay/Script.h"
 #include "pixels/Frame.h"
+#include "replay/Script.h"
 
 class TForm1;
 

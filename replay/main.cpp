@@ -106,8 +106,8 @@ ScriptText ReadScript(const std::string& name) {
   ScriptText result;
   std::FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
   if (!file) return {{}, "cannot read " + name + ": " + std::strerror(errno)};
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(
-      file == stdin ? nullptr : file, &std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(file == stdin ? nullptr : file,
+                                                               &std::fclose);
   std::vector<char> buffer(1 << 16);
   std::size_t n;
   while ((n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
@@ -161,9 +161,9 @@ int RunScriptFile(const Call& call) {
   }
   RunHooks hooks;
   hooks.WriteFrame = [](const Frame& frame, const std::string& path) { WritePng(path, frame); };
-  const int code = call.gif ? RunScriptAnimated(events, std::cout, std::cerr, hooks, *call.gif,
-                                                call.scale)
-                            : RunScript(events, std::cout, std::cerr, hooks);
+  const int code =
+      call.gif ? RunScriptAnimated(events, std::cout, std::cerr, hooks, *call.gif, call.scale)
+               : RunScript(events, std::cout, std::cerr, hooks);
   return FinishOutput(code);
 }
 

@@ -12,9 +12,12 @@ const char* CursorName(TCursor c) {
   return "crDefault";
 }
 
-TControl::TControl(std::string name, TWinControl* parent, int left, int top, int width,
-                   int height)
-    : name_(std::move(name)), parent_(parent), left_(left), top_(top), width_(width),
+TControl::TControl(std::string name, TWinControl* parent, int left, int top, int width, int height)
+    : name_(std::move(name)),
+      parent_(parent),
+      left_(left),
+      top_(top),
+      width_(width),
       height_(height) {
   if (parent_) parent_->AddControl(this);
 }
@@ -60,7 +63,9 @@ void TControl::SetEnabled(bool v) {
   Invalidate();
 }
 
-void TControl::SetCursor(TCursor v) { cursor_ = v; }
+void TControl::SetCursor(TCursor v) {
+  cursor_ = v;
+}
 
 void TControl::SetHint(std::string text, bool show) {
   hint_ = std::move(text);
@@ -88,7 +93,6 @@ bool TControl::Showing() const {
     if (!c->visible_) return false;
   return true;
 }
-
 
 void TWinControl::PaintTree(Frame& frame, const TRect& clip) const {
   const TRect mine = clip.Intersect(ClientBounds());

@@ -4,7 +4,9 @@
 
 TForm::TForm(Platform& platform, std::string name, std::string caption, int clientHeight)
     : TWinControl(std::move(name), nullptr, 0, 0, 0, clientHeight),
-      platform_(platform), caption_(std::move(caption)), clientHeight_(clientHeight) {
+      platform_(platform),
+      caption_(std::move(caption)),
+      clientHeight_(clientHeight) {
   clock_.OnHandlerError = [this](const std::exception& e) { ShowError(e.what()); };
   SetDamageSink(this);
 }
@@ -62,7 +64,8 @@ void TForm::MouseMove(int x, int y) {
 }
 
 TCursor TForm::PointerCursor() const {
-  return mouse_.PointerCursor(mouse_.HasPointer() && InClientArea(mouse_.PointerX(), mouse_.PointerY()));
+  return mouse_.PointerCursor(mouse_.HasPointer() &&
+                              InClientArea(mouse_.PointerX(), mouse_.PointerY()));
 }
 
 TRect TForm::TakeDamage() {
@@ -71,11 +74,17 @@ TRect TForm::TakeDamage() {
   return r.Empty() ? TRect{} : r;
 }
 
-void TForm::Damage(const TRect& r) { damage_ = damage_.Union(r); }
+void TForm::Damage(const TRect& r) {
+  damage_ = damage_.Union(r);
+}
 
-void TForm::Paint(Frame& frame, const TRect& clip) const { frame.Fill(clip, clBtnFace); }
+void TForm::Paint(Frame& frame, const TRect& clip) const {
+  frame.Fill(clip, clBtnFace);
+}
 
-void TForm::Render(Frame& frame) const { Render(frame, ClientBounds()); }
+void TForm::Render(Frame& frame) const {
+  Render(frame, ClientBounds());
+}
 
 void TForm::Render(Frame& frame, const TRect& area) const {
   TRect todo = area;

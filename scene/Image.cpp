@@ -10,7 +10,8 @@ void TImage::Paint(Frame& frame, const TRect& clip) const {
   if (area.Empty()) return;
   const Frame& bmp = picture_.Bitmap();
   for (int y = area.Top; y < area.Bottom; ++y) {
-    const TColor* src = bmp.Pixels.data() + static_cast<std::size_t>(y - b.Top) * bmp.Width + (area.Left - b.Left);
+    const TColor* src =
+        bmp.Pixels.data() + static_cast<std::size_t>(y - b.Top) * bmp.Width + (area.Left - b.Left);
     std::copy(src, src + (area.Right - area.Left), &frame.At(area.Left, y));
   }
 }

@@ -52,7 +52,9 @@ void TForm1::Timer12Timer(TObject*) {
 }
 
 // The sleep drain, while it runs.
-void TForm1::Timer16Timer(TObject*) { Gauge2->SetProgress(Gauge2->Progress() - 10); }
+void TForm1::Timer16Timer(TObject*) {
+  Gauge2->SetProgress(Gauge2->Progress() - 10);
+}
 
 // At night: the drain runs while the dog is outside; from the first step in, sleep
 // is held at 100 and the drain never completes a period.

@@ -1,7 +1,5 @@
 #include "app/qt/SceneWidget.h"
 
-#include "app/qt/GameWindow.h"
-
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -11,6 +9,7 @@
 
 #include "app/qt/FramePainter.h"
 #include "app/qt/GameInput.h"
+#include "app/qt/GameWindow.h"
 #include "app/qt/Shield.h"
 #include "scene/Form.h"
 

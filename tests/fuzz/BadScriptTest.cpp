@@ -46,11 +46,13 @@ TEST(ScriptCorpus, everySeedKeepsTheScriptProperties) {
 // Small edits, as a fuzzer makes them: a byte changed, dropped or doubled, a word of the
 // language or a troublesome byte dropped in, two lines swapped.
 std::string Mutate(std::string text, std::mt19937& random) {
+  // clang-format off
   static const std::vector<std::string> words = {
       "press", "release", "click", "move", "dismiss", "dump", "frame", "resize", "close",
       " ", "\t", "\n", "\r\n", "\r", "#", "-", "+", "0", "-0", "86400000", "86400001",
       "100000", "-100001", "99999999999999999999999", "x.png", ".png", std::string(1, '\0'),
       "\xff", "\xEF\xBB\xBF"};
+  // clang-format on
   auto at = [&](std::size_t size) {
     return std::uniform_int_distribution<std::size_t>(0, size)(random);
   };

@@ -22,9 +22,8 @@ void ExpectSamePicture(const Frame& gif, const Frame& png, std::int64_t t, int s
     for (int x = 0; x < gif.Width; ++x) {
       const TColor want = x / scale < png.Width ? png.At(x / scale, y / scale) : clBlack;
       if (gif.At(x, y) != want && ++wrong <= 3)
-        ADD_FAILURE() << "at " << t << " ms the GIF shows 0x" << std::hex << gif.At(x, y)
-                      << " at " << std::dec << x << "," << y << " where the frame has 0x"
-                      << std::hex << want;
+        ADD_FAILURE() << "at " << t << " ms the GIF shows 0x" << std::hex << gif.At(x, y) << " at "
+                      << std::dec << x << "," << y << " where the frame has 0x" << std::hex << want;
     }
   EXPECT_EQ(wrong, 0) << "pixels that differ at " << t << " ms";
 }
@@ -45,7 +44,8 @@ Animated Animate(const std::string& script, const std::vector<std::int64_t>& tim
     frame.t = t;
     frame.kind = ScriptEvent::Kind::Frame;
     frame.file = (dir.Path() / ("at" + std::to_string(t) + ".png")).string();
-    auto at = std::find_if(events.begin(), events.end(), [&](const ScriptEvent& e) { return e.t > t; });
+    auto at =
+        std::find_if(events.begin(), events.end(), [&](const ScriptEvent& e) { return e.t > t; });
     events.insert(at, frame);
   }
   std::ostringstream out, err;
@@ -82,9 +82,9 @@ TEST(Animation, showsAtEveryMomentWhatTheFrameLineWrites) {
   // with. Times while the egg falls, the dog walks, the bird flies and falls, the window
   // slides and is dragged. The statistics, opened at 12009, slide a pixel at 12019,
   // 12029...: a frame line there comes before the step, and so must the GIF.
-  const std::vector<std::int64_t> times = {0,     9,     509,   1009,  2049,  3009,  3109,
-                                           6089,  6169,  6249,  6509,  8509,  9009,  9509,
-                                           12009, 12019, 12029, 12119, 12409, 12909, 14009, 14509, 15009, 15509,
+  const std::vector<std::int64_t> times = {0,     9,     509,   1009,  2049,  3009,  3109,  6089,
+                                           6169,  6249,  6509,  8509,  9009,  9509,  12009, 12019,
+                                           12029, 12119, 12409, 12909, 14009, 14509, 15009, 15509,
                                            16509, 17009, 20009, 25009, 29999};
   const Animated run = Animate(kBusy, times, dir);
   ASSERT_FALSE(HasFailure());

@@ -72,8 +72,8 @@ TEST_P(ReplayProgramOutput, outputThatCannotBeWrittenExitsOneAndSaysWhy) {
   TempDir dir;
   std::ofstream(dir.Path() / "run.txt") << "0 dump\n1000 dump\n";
   const LostOutput& c = GetParam();
-  const Outcome run = RunShell("cd " + Quoted(dir.Path().string()) + " && \"$REPLAY\" " +
-                               c.call + " " + c.where);
+  const Outcome run =
+      RunShell("cd " + Quoted(dir.Path().string()) + " && \"$REPLAY\" " + c.call + " " + c.where);
   EXPECT_EQ(run.code, 1);
   EXPECT_EQ(run.err, std::string("cannot write the output: ") + c.says + "\n");
 }
@@ -88,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         LostOutput{"animatedOnFullDisk", "run.txt --animate run.gif", ">/dev/full",
                    "No space left on device"},
         // A closed output must not lend its number to the GIF file.
-        LostOutput{"animatedClosed", "run.txt --animate run.gif", ">&-",
-                   "Bad file descriptor"}),
+        LostOutput{"animatedClosed", "run.txt --animate run.gif", ">&-", "Bad file descriptor"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReplayProgram, anEndlessScriptIsRefusedAtSixtyFourMebibytes) {
@@ -156,8 +155,9 @@ TEST(ReplayProgram, aFrameThatCannotBeWrittenQuotesItsPathCutShort) {
   path += "a.png";
   const Outcome run = RunProgram({"-"}, "0 frame " + path + "\n");
   EXPECT_EQ(run.code, 1);
-  EXPECT_EQ(run.err, "line 1: cannot write the frame \"/no/such/folder/x/x/x/x/x/x/x/x/...\": "
-                     "File name too long\n");
+  EXPECT_EQ(run.err,
+            "line 1: cannot write the frame \"/no/such/folder/x/x/x/x/x/x/x/x/...\": "
+            "File name too long\n");
 }
 
 TEST(ReplayProgram, animatesARunIntoAGifFile) {
@@ -245,9 +245,9 @@ TEST(ReplayProgram, helpPrintsTheUsageAndExitsZero) {
   EXPECT_NE(run.out.find("--export-pictures DIR"), std::string::npos);
   EXPECT_NE(run.out.find("--animate OUT.gif [--scale N]"), std::string::npos);
   // The grammar's limits, each with its reason, and what the animation leaves out.
-  for (const char* limit : {"times 0 to 86400000", "X and Y -100000 to 100000",
-                            "resize W 0 to 100000", "blanks are spaces and tabs",
-                            "LF or CRLF", "no byte-order mark", "64 MiB", "message box"})
+  for (const char* limit :
+       {"times 0 to 86400000", "X and Y -100000 to 100000", "resize W 0 to 100000",
+        "blanks are spaces and tabs", "LF or CRLF", "no byte-order mark", "64 MiB", "message box"})
     EXPECT_NE(run.out.find(limit), std::string::npos) << limit;
 }
 

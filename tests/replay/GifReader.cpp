@@ -13,8 +13,8 @@ Frame DecodedGif::At(std::int64_t t) const {
     const int w = image.area.Right - image.area.Left;
     for (int y = image.area.Top; y < image.area.Bottom; ++y)
       for (int x = image.area.Left; x < image.area.Right; ++x) {
-        const TColor c = image.pixels[static_cast<std::size_t>(y - image.area.Top) * w +
-                                      (x - image.area.Left)];
+        const TColor c =
+            image.pixels[static_cast<std::size_t>(y - image.area.Top) * w + (x - image.area.Left)];
         if (c != kTransparent) screen.At(x, y) = c;
       }
   }
@@ -57,7 +57,7 @@ DecodedGif ReadGif(const std::filesystem::path& file) {
       if (index >= map->ColorCount) throw std::runtime_error("a colour past the palette");
       const GifColorType c = map->Colors[index];
       image.pixels.push_back(index == control.TransparentColor ? DecodedGif::kTransparent
-                                                                : Rgb(c.Red, c.Green, c.Blue));
+                                                               : Rgb(c.Red, c.Green, c.Blue));
     }
     image.area = {d.Left, d.Top, d.Left + d.Width, d.Top + d.Height};
     image.start = start;

@@ -9,9 +9,9 @@
 // An animated GIF read back with giflib; At() composes the frames as a viewer shows them.
 struct DecodedGif {
   struct Image {
-    TRect area;                 // where the frame's rectangle lies
-    std::int64_t start = 0;     // hundredths of a second from the beginning
-    std::int64_t delay = 0;     // hundredths
+    TRect area;              // where the frame's rectangle lies
+    std::int64_t start = 0;  // hundredths of a second from the beginning
+    std::int64_t delay = 0;  // hundredths
     bool ownPalette = false;
     std::vector<TColor> pixels;  // row by row; kTransparent where it lets the last show
   };

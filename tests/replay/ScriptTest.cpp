@@ -167,6 +167,7 @@ TEST_P(ScriptLimits, eachLimitHoldsExactlyAtItsBoundary) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, ScriptLimits,
     ::testing::Values(
@@ -196,6 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "line 1: the script starts with a byte-order mark; save it as UTF-8 "
                  "without one"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Lines are counted past what an int holds: the message names the right line.
 TEST(ScriptReader, countsLinesPastTwoToTheThirtyFirst) {

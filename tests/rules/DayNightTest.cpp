@@ -18,8 +18,8 @@ TEST_F(DayNight, sixtySecondsOfDayThenTwentyOfNightForever) {
     std::int64_t t;
     bool day;
   };
-  const Moment moments[] = {{0, true},      {59999, true},  {60000, false}, {79999, false},
-                            {80000, true},  {139999, true}, {140000, false}, {160000, true},
+  const Moment moments[] = {{0, true},      {59999, true},   {60000, false},  {79999, false},
+                            {80000, true},  {139999, true},  {140000, false}, {160000, true},
                             {219999, true}, {220000, false}, {400000, true}};
   for (const Moment& m : moments) {
     RunTo(m.t);

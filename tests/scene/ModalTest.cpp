@@ -50,8 +50,8 @@ TEST_F(ModalFixture, boxesStackAndTheLowerOpenerWaitsForTheUpperBox) {
     if (text == "lower") form.Timers().RunUntil(500);
   };
   form.Timers().RunUntil(1000);
-  EXPECT_EQ(log, (std::vector<std::string>{"open lower", "open upper", "upper closed",
-                                           "lower closed"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"open lower", "open upper", "upper closed", "lower closed"}));
 }
 
 TEST_F(ModalFixture, theWindowTakesNoInputWhileABoxIsOpen) {

@@ -50,8 +50,8 @@ TEST(Memory, residentSizeStaysFlatOverGameHours) {
   std::mt19937_64 rng(2024);
   PlayAnHour(rng);  // warm-up: the pictures decoded, the allocator's pools filled
   const long warm = ResidentKb();
-  std::cout << "resident after game hour 1: " << warm << " kB, heap in use "
-            << HeapInUseKb() << " kB\n";
+  std::cout << "resident after game hour 1: " << warm << " kB, heap in use " << HeapInUseKb()
+            << " kB\n";
   long highest = warm;
   for (int hour = 2; hour <= 12; ++hour) {
     PlayAnHour(rng);

@@ -41,7 +41,9 @@ struct Shown {
   std::string text;
 };
 
-void PrintTo(const Shown& s, std::ostream* os) { *os << s.progress; }
+void PrintTo(const Shown& s, std::ostream* os) {
+  *os << s.progress;
+}
 
 class GaugeDrawing : public ::testing::TestWithParam<Shown> {};
 

@@ -11,7 +11,6 @@ class PageDriver;
 // behind them, and the end of the game.
 class PagePlatform : public Platform {
  public:
-
   // Until then boxes pass at once.
   void Attach(PageDriver* driver) { driver_ = driver; }
 
