@@ -2,13 +2,13 @@
 // while the browser still reads and lays out the page; page.js instantiates it.
 'use strict';
 
-window.gavchikCode = WebAssembly.compileStreaming(fetch('gavchik.wasm')).catch(() =>
-  // A host that serves .wasm under another type than application/wasm: the same module,
-  // compiled from its bytes once they are all in.
-  fetch('gavchik.wasm')
-    .then((response) => {
-      if (!response.ok) throw new Error(`gavchik.wasm: HTTP ${response.status}`);
-      return response.arrayBuffer();
-    })
-    .then((bytes) => WebAssembly.compile(bytes)),
-);
+window.gavchikCode = fetch('gavchik.wasm').then((response) => {
+  if (!response.ok) throw new Error(`gavchik.wasm: HTTP ${response.status}`);
+  // Compiled as it arrives where the host says what it is; from a host that serves .wasm
+  // under another type, from its bytes once they are all in (the browser would refuse to
+  // stream it).
+  const type = (response.headers.get('Content-Type') || '').split(';')[0].trim().toLowerCase();
+  return type === 'application/wasm'
+    ? WebAssembly.compileStreaming(response)
+    : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+});
