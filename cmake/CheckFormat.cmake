@@ -24,14 +24,8 @@ if(NOT version MATCHES "version ${kMajor}\\.")
   return()
 endif()
 
-file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}"
-     "${SOURCE_DIR}/pixels/*" "${SOURCE_DIR}/assets/*" "${SOURCE_DIR}/scene/*"
-     "${SOURCE_DIR}/app/*" "${SOURCE_DIR}/world/*" "${SOURCE_DIR}/care/*"
-     "${SOURCE_DIR}/stats/*" "${SOURCE_DIR}/replay/*" "${SOURCE_DIR}/web/*"
-     "${SOURCE_DIR}/desktop/*" "${SOURCE_DIR}/bench/*" "${SOURCE_DIR}/tests/*")
-list(FILTER files INCLUDE REGEX "\\.(h|cpp)$")
-list(FILTER files EXCLUDE REGEX "/node_modules/")
-list(SORT files)
+include(${CMAKE_CURRENT_LIST_DIR}/SourceFiles.cmake)
+gavchik_source_files(files "${SOURCE_DIR}" tests)
 
 execute_process(COMMAND "${CLANG_FORMAT}" --dry-run --Werror ${files}
                 WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE result)

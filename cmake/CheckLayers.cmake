@@ -40,13 +40,8 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<source root> -P CheckLayers.cmake")
 endif()
 
-file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}"
-     "${SOURCE_DIR}/pixels/*" "${SOURCE_DIR}/assets/*" "${SOURCE_DIR}/scene/*"
-     "${SOURCE_DIR}/app/*" "${SOURCE_DIR}/world/*" "${SOURCE_DIR}/care/*"
-     "${SOURCE_DIR}/stats/*" "${SOURCE_DIR}/replay/*" "${SOURCE_DIR}/web/*"
-     "${SOURCE_DIR}/desktop/*" "${SOURCE_DIR}/bench/*")
-list(FILTER files INCLUDE REGEX "\\.(h|cpp)$")
-list(FILTER files EXCLUDE REGEX "/node_modules/")
+include(${CMAKE_CURRENT_LIST_DIR}/SourceFiles.cmake)
+gavchik_source_files(files "${SOURCE_DIR}")
 
 set(faults "")
 foreach(file IN LISTS files)
