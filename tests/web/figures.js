@@ -39,7 +39,9 @@ function pageWeight() {
   return { raw, gzipped };
 }
 
-async function firstFrames(browser, url, runs) {
+// When the performance entry `name` (a mark, or a paint) comes, in each of `runs` loads
+// of `url`, each in a fresh tab with the cache off; and the machine's load at each.
+async function entryTimes(browser, url, runs, name) {
   const times = [];
   const loads = [];
   for (let i = 0; i < runs; ++i) {
@@ -48,36 +50,26 @@ async function firstFrames(browser, url, runs) {
     const page = await browser.newPage();
     await page.setCacheEnabled(false);
     await page.goto(url, { waitUntil: 'load' });
-    await page.evaluate(() => window.gavchik.ready);
-    await page.waitForFunction(() => performance.getEntriesByName('gavchik-first-frame').length > 0);
-    times.push(await page.evaluate(() => performance.getEntriesByName('gavchik-first-frame')[0].startTime));
+    await page.waitForFunction((n) => performance.getEntriesByName(n).length > 0, {}, name);
+    times.push(await page.evaluate((n) => performance.getEntriesByName(n)[0].startTime, name));
     await page.close();
   }
   return { times, loads };
 }
 
 // The floor under the first frame: the same index.html with every script taken out, its
-// heading, menu and empty canvas laid out and painted, in a fresh tab as above.
+// heading, menu and empty canvas laid out and painted.
 async function staticFirstPaints(browser, runs) {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'gavchik-static-'));
   const html = fs.readFileSync(path.join(support.site, 'index.html'), 'utf8');
   fs.writeFileSync(path.join(root, 'index.html'), html.replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, ''));
   const server = await pythonServer(root);
-  const times = [];
   try {
-    for (let i = 0; i < runs; ++i) {
-      const page = await browser.newPage();
-      await page.setCacheEnabled(false);
-      await page.goto(server.url, { waitUntil: 'load' });
-      await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
-      times.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
-      await page.close();
-    }
+    return (await entryTimes(browser, server.url, runs, 'first-contentful-paint')).times;
   } finally {
     server.close();
     fs.rmSync(root, { recursive: true, force: true });
   }
-  return times;
 }
 
 async function replayTimes(browser, url, script, runs) {
@@ -136,7 +128,7 @@ async function idleCpu(browser, url, seconds) {
   const browser = await support.launch();
   try {
     const weight = pageWeight();
-    const { times: frames, loads } = await firstFrames(browser, server.url, 7);
+    const { times: frames, loads } = await entryTimes(browser, server.url, 7, 'gavchik-first-frame');
     const paints = await staticFirstPaints(browser, 7);
     // A busy five minutes: clicks, moves, boxes answered, a dump every five seconds.
     const script = support.randomScript(1, 5);
