@@ -3,6 +3,7 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -174,9 +175,11 @@ void GifWriter::Add(const TRect& area, std::vector<TColor> pixels, std::int64_t 
   if (start < previous) throw std::invalid_argument("a frame earlier than the one before");
 
   width_ = std::max(width_, area.Right);
+  Widen();
   Learn(pixels);
   Held next{area, std::move(pixels), start};
   if (!first_) {
+    Show(next, next.area);
     first_ = std::move(next);
     return;
   }
@@ -273,8 +276,10 @@ void GifWriter::Learn(const std::vector<TColor>& pixels) {
 void GifWriter::Write(const Held& frame, std::int64_t delay) {
   const std::vector<TRect> pieces = Pieces(frame);
   // Every piece but the last shows at once: together they are one picture.
-  for (std::size_t i = 0; i < pieces.size(); ++i)
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
     WriteImage(frame, pieces[i], i + 1 < pieces.size() ? 0 : std::min(delay, kLongestDelay));
+    Show(frame, pieces[i]);
+  }
   // A picture that holds longer than one frame can say: a pixel that changes nothing.
   for (delay -= kLongestDelay; delay > 0; delay -= kLongestDelay) {
     const Held pause{{0, 0, 1, 1}, {kUnchanged}, 0};
@@ -430,17 +435,74 @@ void GifWriter::Encode(const TRect& piece, const std::vector<std::uint8_t>& inde
   const int width = piece.Right - piece.Left;
   file_->Check(EGifPutImageDesc(gif, piece.Left * s, piece.Top * s, width * s,
                                 (piece.Bottom - piece.Top) * s, false, map ? map->map : nullptr));
+
+  // giflib's codes start at the palette's bits, and at least 2.
+  const int codeSize = std::max(bits, 2);
+  // A pixel that keeps what shows may as well show that colour again, where the palette
+  // has it: the encoder takes whichever compresses better.
+  const auto unchanged = ownIndex_.find(kUnchanged);
+  const int transparent = unchanged == ownIndex_.end() ? -1 : unchanged->second;
+  // Looked up once per colour and image: the canvas shows few.
+  struct Known {
+    TColor shown = kUnchanged;
+    std::int16_t again = LzwEncoder::kNoAlternative;
+  };
+  std::array<Known, 64> known{};
+  const auto again = [&](TColor shown) {
+    Known& k = known[(shown * 2654435761U) >> 26];
+    if (k.shown == shown) return k.again;
+    k = {shown, LzwEncoder::kNoAlternative};
+    if (palette) {
+      if (const auto at = ownIndex_.find(shown); at != ownIndex_.end()) k.again = index[at->second];
+    } else if (const auto at = globalIndex_.find(shown);
+               at != globalIndex_.end() && at->second < (1 << codeSize)) {
+      k.again = at->second;
+    }
+    return k.again;
+  };
+
+  lzw_.Start(codeSize);
   line_.resize(static_cast<std::size_t>(width) * s);
+  again_.resize(transparent < 0 ? 0 : line_.size());
   const std::uint8_t* pixel = ownPixels_.data();
   for (int y = piece.Top; y < piece.Bottom; ++y) {
-    if (s == 1) {
-      for (int x = 0; x < width; ++x) line_[x] = index[pixel[x]];
-    } else {
-      for (int x = 0; x < width; ++x)
-        std::fill_n(line_.begin() + static_cast<std::ptrdiff_t>(x) * s, s, index[pixel[x]]);
+    const TColor* shown = &canvas_[static_cast<std::size_t>(y) * canvasWidth_ + piece.Left];
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t own = pixel[x];
+      const std::int16_t other = own == transparent ? again(shown[x]) : LzwEncoder::kNoAlternative;
+      for (int i = x * s; i < (x + 1) * s; ++i) {
+        line_[i] = index[own];
+        if (transparent >= 0) again_[i] = other;
+      }
     }
     pixel += width;
-    for (int copy = 0; copy < s; ++copy)
-      file_->Check(EGifPutLine(gif, line_.data(), static_cast<int>(line_.size())));
+    for (int copy = 0; copy < s; ++copy) lzw_.Add(line_, again_);
   }
+  std::vector<GifByteType> blocks = lzw_.Finish();
+  for (std::size_t at = 0; at < blocks.size(); at += blocks[at] + std::size_t{1})
+    file_->Check(EGifPutCodeNext(gif, &blocks[at]));
+  file_->Check(EGifPutCodeNext(gif, nullptr));
+}
+
+// What the canvas shows once `piece` of `frame` is drawn.
+void GifWriter::Show(const Held& frame, const TRect& piece) {
+  const TRect& a = frame.area;
+  for (int y = piece.Top; y < piece.Bottom; ++y) {
+    const TColor* row = &frame.pixels[static_cast<std::size_t>(y - a.Top) * (a.Right - a.Left) +
+                                      (piece.Left - a.Left)];
+    TColor* shown = &canvas_[static_cast<std::size_t>(y) * canvasWidth_ + piece.Left];
+    for (int x = 0; x < piece.Right - piece.Left; ++x)
+      if (row[x] != kUnchanged) shown[x] = row[x];
+  }
+}
+
+// Keeps the canvas as wide as the frames so far; black where none has drawn.
+void GifWriter::Widen() {
+  if (canvasWidth_ >= width_) return;
+  std::vector<TColor> wider(static_cast<std::size_t>(width_) * height_, clBlack);
+  for (int y = 0; y < height_ && canvasWidth_ > 0; ++y)
+    std::copy_n(&canvas_[static_cast<std::size_t>(y) * canvasWidth_], canvasWidth_,
+                &wider[static_cast<std::size_t>(y) * width_]);
+  canvas_ = std::move(wider);
+  canvasWidth_ = width_;
 }

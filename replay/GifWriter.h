@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pixels/Frame.h"
+#include "replay/LzwEncoder.h"
 
 // An animated GIF built as it goes and written whole at the end: each frame is a rectangle
 // of a canvas that shows from a hundredth of a second on, and stays until the next one
@@ -20,8 +21,9 @@
 // have used them on a few pixels. A frame with a colour outside it gets a palette of its
 // own, and a frame of more than 256 colours is sent as several bands, each with its own;
 // a frame also gets its own palette where that makes it smaller. Nothing is ever
-// dithered. Pixels of a frame that keep what showed before are transparent, which costs
-// next to nothing once compressed.
+// dithered. Pixels of a frame that keep what showed before are transparent, or drawn
+// again in the colour that shows where the palette has it and that compresses better:
+// the writer keeps the canvas as the frames so far have drawn it.
 class GifWriter {
  public:
   static constexpr int kMaxScale = 16;
@@ -60,6 +62,8 @@ class GifWriter {
   void WriteImage(const Held& frame, const TRect& piece, std::int64_t delay);
   void Encode(const TRect& piece, const std::vector<std::uint8_t>& index,
               const std::vector<TColor>* palette, int bits);
+  void Show(const Held& frame, const TRect& piece);
+  void Widen();
 
   std::unique_ptr<File> file_;
   int scale_;
@@ -87,4 +91,9 @@ class GifWriter {
   std::unordered_map<TColor, std::uint8_t> ownIndex_;
   std::vector<std::uint8_t> ownPixels_;
   std::vector<std::uint8_t> line_;
+  std::vector<std::int16_t> again_;  // line_'s alternatives
+  LzwEncoder lzw_;
+  // What the canvas shows, as the frames written so far drew it; canvasWidth_ wide.
+  std::vector<TColor> canvas_;
+  int canvasWidth_ = 0;
 };

@@ -2,7 +2,9 @@
 // `frame` line writes at that moment, pixel for pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "GifReader.h"
@@ -187,6 +189,47 @@ TEST(GifWriterAlone, aCanvasThatGrowsWiderIsBlackThereUntilAFrameDrawsThere) {
   const TColor w = clWhite, b = clBlack, r = red;
   EXPECT_EQ(read.At(49).Pixels, (std::vector<TColor>{w, w, w, w, b, b, b, w, w, w, w, b, b, b}));
   EXPECT_EQ(read.At(50).Pixels, (std::vector<TColor>{r, w, w, w, b, r, r, w, w, w, w, b, r, r}));
+}
+
+// Rows alike, then a frame that leaves half its pixels as they are: drawn again in the
+// colour that shows, its rows compress as one. That colour is the canvas's by then: the
+// left half redrawn by the frame before, the right edge black where the canvas grew.
+TEST(GifWriterAlone, aPixelLeftAsItIsIsDrawnAgainOnlyInTheColourThatShows) {
+  TempDir dir;
+  const auto file = dir.Path() / "again.gif";
+  const int w = 48, h = 40, wider = 56;
+  const auto colour = [](int i) { return Rgb(i * 20, 100, 250 - i * 10); };
+  Frame first(w, h), left(w / 2, h), shows(wider, h, clBlack);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      first.At(x, y) = colour(x * 5 % 12);
+      if (x < w / 2) left.At(x, y) = colour((x * 7 + 3) % 12);
+      shows.At(x, y) = x < w / 2 ? left.At(x, y) : first.At(x, y);
+    }
+  // The third frame: its first rows as they show, the rest half left as they are.
+  std::mt19937 random(5);
+  std::vector<TColor> third = shows.Pixels;
+  int leftAsItIs = 0;
+  for (std::size_t i = 4 * wider; i < third.size(); ++i)
+    if (random() % 2) {
+      third[i] = GifWriter::kUnchanged;
+      ++leftAsItIs;
+    }
+  {
+    GifWriter gif(file, w, h, 1);
+    gif.Add(first.Bounds(), first.Pixels, 0);
+    gif.Add(left.Bounds(), left.Pixels, 10);
+    gif.Add({0, 0, wider, h}, third, 20);
+    gif.Finish(30);
+  }
+  const DecodedGif read = ReadGif(file);
+  Frame before(wider, h, clBlack);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) before.At(x, y) = first.At(x, y);
+  EXPECT_EQ(read.At(0).Pixels, before.Pixels);
+  EXPECT_EQ(read.At(299).Pixels, shows.Pixels);
+  const auto& last = read.images.back().pixels;
+  EXPECT_LT(std::count(last.begin(), last.end(), DecodedGif::kTransparent), leftAsItIs);
 }
 
 TEST(GifWriterAlone, aFileThatCannotBeWrittenSaysWhy) {
