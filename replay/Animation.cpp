@@ -118,17 +118,22 @@ class Recorder {
     }
     if (diff.Empty()) return;  // marked, but drawn the same, or changed and back again
 
+    const std::size_t size =
+        static_cast<std::size_t>(diff.Right - diff.Left) * (diff.Bottom - diff.Top);
     std::vector<TColor> pixels;
-    pixels.reserve(static_cast<std::size_t>(diff.Right - diff.Left) * (diff.Bottom - diff.Top));
+    std::vector<TColor> beneath;
+    pixels.reserve(size);
+    beneath.reserve(size);
     for (int y = diff.Top; y < diff.Bottom; ++y) {
       Row(y, diff.Left, diff.Right);
       TColor* shown = &shown_.Pixels[static_cast<std::size_t>(y) * shown_.Width + diff.Left];
       for (std::size_t i = 0; i < row_.size(); ++i) {
         pixels.push_back(row_[i] == shown[i] ? GifWriter::kUnchanged : row_[i]);
+        beneath.push_back(shown[i]);
         shown[i] = row_[i];
       }
     }
-    gif_.Add(diff, std::move(pixels), hundredth_);
+    gif_.Add(diff, std::move(pixels), hundredth_, std::move(beneath));
   }
 
   // The frames' canvas, widened where the window has grown past it: black there, as the

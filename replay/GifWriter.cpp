@@ -26,6 +26,11 @@ constexpr std::int64_t kEnoughPixels = 8;
 // The frames' pixels from which the global palette is chosen; held until then.
 constexpr std::size_t kSurveyPixels = std::size_t{1} << 20;
 
+// Where pixel x, y of the canvas lies among a frame's pixels over `area`, row by row.
+std::size_t IndexIn(const TRect& area, int x, int y) {
+  return static_cast<std::size_t>(y - area.Top) * (area.Right - area.Left) + (x - area.Left);
+}
+
 // The bits of a colour table that holds `colours`: giflib's tables have at least 2.
 int Bits(std::size_t colours) {
   int bits = 1;
@@ -162,10 +167,13 @@ GifWriter::GifWriter(const std::filesystem::path& path, int width, int height, i
 
 GifWriter::~GifWriter() = default;
 
-void GifWriter::Add(const TRect& area, std::vector<TColor> pixels, std::int64_t start) {
+void GifWriter::Add(const TRect& area, std::vector<TColor> pixels, std::int64_t start,
+                    std::vector<TColor> beneath) {
   if (area.Empty() ||
       pixels.size() != static_cast<std::size_t>(area.Right - area.Left) * (area.Bottom - area.Top))
     throw std::invalid_argument("a frame's pixels do not fill its area");
+  if (!beneath.empty() && beneath.size() != pixels.size())
+    throw std::invalid_argument("what shows beneath a frame does not fill its area");
   if (area.Left < 0 || area.Top < 0 || area.Bottom > height_ ||
       static_cast<std::int64_t>(area.Right) * scale_ > 65535)
     throw std::invalid_argument("a frame lies outside the canvas");
@@ -175,11 +183,9 @@ void GifWriter::Add(const TRect& area, std::vector<TColor> pixels, std::int64_t 
   if (start < previous) throw std::invalid_argument("a frame earlier than the one before");
 
   width_ = std::max(width_, area.Right);
-  Widen();
   Learn(pixels);
-  Held next{area, std::move(pixels), start};
+  Held next{area, std::move(pixels), start, std::move(beneath)};
   if (!first_) {
-    Show(next, next.area);
     first_ = std::move(next);
     return;
   }
@@ -276,13 +282,11 @@ void GifWriter::Learn(const std::vector<TColor>& pixels) {
 void GifWriter::Write(const Held& frame, std::int64_t delay) {
   const std::vector<TRect> pieces = Pieces(frame);
   // Every piece but the last shows at once: together they are one picture.
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
+  for (std::size_t i = 0; i < pieces.size(); ++i)
     WriteImage(frame, pieces[i], i + 1 < pieces.size() ? 0 : std::min(delay, kLongestDelay));
-    Show(frame, pieces[i]);
-  }
   // A picture that holds longer than one frame can say: a pixel that changes nothing.
   for (delay -= kLongestDelay; delay > 0; delay -= kLongestDelay) {
-    const Held pause{{0, 0, 1, 1}, {kUnchanged}, 0};
+    const Held pause{{0, 0, 1, 1}, {kUnchanged}, 0, {}};
     WriteImage(pause, pause.area, std::min(delay, kLongestDelay));
   }
 }
@@ -294,9 +298,7 @@ std::vector<TRect> GifWriter::Pieces(const Held& frame) const {
     global =
         (i > 0 && frame.pixels[i] == frame.pixels[i - 1]) || globalIndex_.contains(frame.pixels[i]);
   if (global) return {a};
-  const auto at = [&](int x, int y) {
-    return frame.pixels[static_cast<std::size_t>(y - a.Top) * (a.Right - a.Left) + (x - a.Left)];
-  };
+  const auto at = [&](int x, int y) { return frame.pixels[IndexIn(a, x, y)]; };
 
   // Runs of whole rows of at most 256 colours; a row of more goes in pieces of its own.
   std::vector<TRect> pieces;
@@ -342,8 +344,7 @@ void GifWriter::WriteImage(const Held& frame, const TRect& piece, std::int64_t d
   ownIndex_.clear();
   ownPixels_.clear();
   for (int y = piece.Top; y < piece.Bottom; ++y) {
-    const TColor* row = &frame.pixels[static_cast<std::size_t>(y - a.Top) * (a.Right - a.Left) +
-                                      (piece.Left - a.Left)];
+    const TColor* row = &frame.pixels[IndexIn(a, piece.Left, y)];
     std::uint8_t index = 0;
     for (int x = 0; x < piece.Right - piece.Left; ++x) {
       if (x == 0 || row[x] != row[x - 1]) {
@@ -389,7 +390,7 @@ void GifWriter::WriteImage(const Held& frame, const TRect& piece, std::int64_t d
 
   if (inGlobal.empty()) {
     putControl(transparent);
-    Encode(piece, inOwn, &own_, Bits(own_.size()));
+    Encode(frame, piece, inOwn, &own_, Bits(own_.size()));
     return;
   }
   const int globalBits = Bits(static_cast<std::size_t>(largest) + 1);
@@ -399,15 +400,15 @@ void GifWriter::WriteImage(const Held& frame, const TRect& piece, std::int64_t d
   const std::int64_t pixels = static_cast<std::int64_t>(ownPixels_.size()) * scale_ * scale_;
   if (ownBits >= globalBits || pixels * (globalBits - ownBits) / 8 <= 3 * (1 << ownBits)) {
     putControl(globalTransparent());
-    Encode(piece, inGlobal, nullptr, globalBits);
+    Encode(frame, piece, inGlobal, nullptr, globalBits);
     return;
   }
   std::vector<GifByteType> inGlobalBytes;
   std::vector<GifByteType> inOwnBytes;
   std::vector<GifByteType>* out = file_->Into(&inGlobalBytes);
-  Encode(piece, inGlobal, nullptr, globalBits);
+  Encode(frame, piece, inGlobal, nullptr, globalBits);
   file_->Into(&inOwnBytes);
-  Encode(piece, inOwn, &own_, ownBits);
+  Encode(frame, piece, inOwn, &own_, ownBits);
   file_->Into(out);
   const bool own = inOwnBytes.size() < inGlobalBytes.size();
   putControl(own ? transparent : globalTransparent());
@@ -417,8 +418,9 @@ void GifWriter::WriteImage(const Held& frame, const TRect& piece, std::int64_t d
 
 // The piece's pixels (ownPixels_) as `index` maps them, in `palette` or, without one, in
 // the global palette with codes of `bits`.
-void GifWriter::Encode(const TRect& piece, const std::vector<std::uint8_t>& index,
-                       const std::vector<TColor>* palette, int bits) {
+void GifWriter::Encode(const Held& frame, const TRect& piece,
+                       const std::vector<std::uint8_t>& index, const std::vector<TColor>* palette,
+                       int bits) {
   GifFileType* gif = file_->Gif();
   std::unique_ptr<ColourMap> map = palette ? std::make_unique<ColourMap>(*palette) : nullptr;
   // giflib keeps a copy of a frame's own palette and, when the next frame has none,
@@ -441,8 +443,9 @@ void GifWriter::Encode(const TRect& piece, const std::vector<std::uint8_t>& inde
   // A pixel that keeps what shows may as well show that colour again, where the palette
   // has it: the encoder takes whichever compresses better.
   const auto unchanged = ownIndex_.find(kUnchanged);
-  const int transparent = unchanged == ownIndex_.end() ? -1 : unchanged->second;
-  // Looked up once per colour and image: the canvas shows few.
+  const int transparent =
+      unchanged == ownIndex_.end() || frame.beneath.empty() ? -1 : unchanged->second;
+  // Looked up once per colour and image: a frame covers few.
   struct Known {
     TColor shown = kUnchanged;
     std::int16_t again = LzwEncoder::kNoAlternative;
@@ -466,10 +469,12 @@ void GifWriter::Encode(const TRect& piece, const std::vector<std::uint8_t>& inde
   again_.resize(transparent < 0 ? 0 : line_.size());
   const std::uint8_t* pixel = ownPixels_.data();
   for (int y = piece.Top; y < piece.Bottom; ++y) {
-    const TColor* shown = &canvas_[static_cast<std::size_t>(y) * canvasWidth_ + piece.Left];
+    const TColor* beneath =
+        transparent < 0 ? nullptr : &frame.beneath[IndexIn(frame.area, piece.Left, y)];
     for (int x = 0; x < width; ++x) {
       const std::uint8_t own = pixel[x];
-      const std::int16_t other = own == transparent ? again(shown[x]) : LzwEncoder::kNoAlternative;
+      const std::int16_t other =
+          own == transparent ? again(beneath[x]) : LzwEncoder::kNoAlternative;
       for (int i = x * s; i < (x + 1) * s; ++i) {
         line_[i] = index[own];
         if (transparent >= 0) again_[i] = other;
@@ -482,27 +487,4 @@ void GifWriter::Encode(const TRect& piece, const std::vector<std::uint8_t>& inde
   for (std::size_t at = 0; at < blocks.size(); at += blocks[at] + std::size_t{1})
     file_->Check(EGifPutCodeNext(gif, &blocks[at]));
   file_->Check(EGifPutCodeNext(gif, nullptr));
-}
-
-// What the canvas shows once `piece` of `frame` is drawn.
-void GifWriter::Show(const Held& frame, const TRect& piece) {
-  const TRect& a = frame.area;
-  for (int y = piece.Top; y < piece.Bottom; ++y) {
-    const TColor* row = &frame.pixels[static_cast<std::size_t>(y - a.Top) * (a.Right - a.Left) +
-                                      (piece.Left - a.Left)];
-    TColor* shown = &canvas_[static_cast<std::size_t>(y) * canvasWidth_ + piece.Left];
-    for (int x = 0; x < piece.Right - piece.Left; ++x)
-      if (row[x] != kUnchanged) shown[x] = row[x];
-  }
-}
-
-// Keeps the canvas as wide as the frames so far; black where none has drawn.
-void GifWriter::Widen() {
-  if (canvasWidth_ >= width_) return;
-  std::vector<TColor> wider(static_cast<std::size_t>(width_) * height_, clBlack);
-  for (int y = 0; y < height_ && canvasWidth_ > 0; ++y)
-    std::copy_n(&canvas_[static_cast<std::size_t>(y) * canvasWidth_], canvasWidth_,
-                &wider[static_cast<std::size_t>(y) * width_]);
-  canvas_ = std::move(wider);
-  canvasWidth_ = width_;
 }

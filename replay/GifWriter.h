@@ -21,9 +21,9 @@
 // have used them on a few pixels. A frame with a colour outside it gets a palette of its
 // own, and a frame of more than 256 colours is sent as several bands, each with its own;
 // a frame also gets its own palette where that makes it smaller. Nothing is ever
-// dithered. Pixels of a frame that keep what showed before are transparent, or drawn
-// again in the colour that shows where the palette has it and that compresses better:
-// the writer keeps the canvas as the frames so far have drawn it.
+// dithered. Pixels of a frame that keep what showed before are transparent, or, where
+// the caller says what shows beneath them, drawn again in that colour where the palette
+// has it and that compresses better.
 class GifWriter {
  public:
   static constexpr int kMaxScale = 16;
@@ -40,8 +40,10 @@ class GifWriter {
 
   // `pixels`, row by row, show in `area` of the canvas from hundredth `start` on, no
   // earlier than the previous frame's; frames of the same hundredth show together. The
-  // first frame starts at the top left corner and is as high as the canvas.
-  void Add(const TRect& area, std::vector<TColor> pixels, std::int64_t start);
+  // first frame starts at the top left corner and is as high as the canvas. `beneath`,
+  // where given, is what the canvas shows in `area` before this frame, row by row.
+  void Add(const TRect& area, std::vector<TColor> pixels, std::int64_t start,
+           std::vector<TColor> beneath = {});
   // The last frame shows until hundredth `end`; the file is written and closed. Throws as
   // the constructor does.
   void Finish(std::int64_t end);
@@ -51,6 +53,7 @@ class GifWriter {
     TRect area;
     std::vector<TColor> pixels;  // row by row
     std::int64_t start = 0;
+    std::vector<TColor> beneath;  // as pixels, or empty where not known
   };
   class File;
 
@@ -60,10 +63,8 @@ class GifWriter {
   void Write(const Held& frame, std::int64_t delay);
   std::vector<TRect> Pieces(const Held& frame) const;
   void WriteImage(const Held& frame, const TRect& piece, std::int64_t delay);
-  void Encode(const TRect& piece, const std::vector<std::uint8_t>& index,
+  void Encode(const Held& frame, const TRect& piece, const std::vector<std::uint8_t>& index,
               const std::vector<TColor>* palette, int bits);
-  void Show(const Held& frame, const TRect& piece);
-  void Widen();
 
   std::unique_ptr<File> file_;
   int scale_;
@@ -93,7 +94,4 @@ class GifWriter {
   std::vector<std::uint8_t> line_;
   std::vector<std::int16_t> again_;  // line_'s alternatives
   LzwEncoder lzw_;
-  // What the canvas shows, as the frames written so far drew it; canvasWidth_ wide.
-  std::vector<TColor> canvas_;
-  int canvasWidth_ = 0;
 };

@@ -192,8 +192,9 @@ TEST(GifWriterAlone, aCanvasThatGrowsWiderIsBlackThereUntilAFrameDrawsThere) {
 }
 
 // Rows alike, then a frame that leaves half its pixels as they are: drawn again in the
-// colour that shows, its rows compress as one. That colour is the canvas's by then: the
-// left half redrawn by the frame before, the right edge black where the canvas grew.
+// colour that shows beneath them, its rows compress as one. That colour is the one its
+// caller says: the left half redrawn by the frame before, the right edge black where the
+// canvas grew.
 TEST(GifWriterAlone, aPixelLeftAsItIsIsDrawnAgainOnlyInTheColourThatShows) {
   TempDir dir;
   const auto file = dir.Path() / "again.gif";
@@ -219,7 +220,7 @@ TEST(GifWriterAlone, aPixelLeftAsItIsIsDrawnAgainOnlyInTheColourThatShows) {
     GifWriter gif(file, w, h, 1);
     gif.Add(first.Bounds(), first.Pixels, 0);
     gif.Add(left.Bounds(), left.Pixels, 10);
-    gif.Add({0, 0, wider, h}, third, 20);
+    gif.Add({0, 0, wider, h}, third, 20, shows.Pixels);
     gif.Finish(30);
   }
   const DecodedGif read = ReadGif(file);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "GifReader.h"
+#include "ReplaySupport.h"
 #include "replay/LzwEncoder.h"
 
 namespace {
@@ -89,29 +92,18 @@ std::vector<GifByteType> GiflibsOwn(Picture p) {
   });
 }
 
-Indices Decoded(const std::vector<GifByteType>& file) {
-  struct Reader {
-    const std::vector<GifByteType>* bytes;
-    std::size_t at = 0;
-  } reader{&file};
-  int error = 0;
-  Gif gif(DGifOpen(
-              &reader,
-              [](GifFileType* g, GifByteType* into, int size) {
-                auto* r = static_cast<Reader*>(g->UserData);
-                const int n = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(size),
-                                                                     r->bytes->size() - r->at));
-                std::copy_n(r->bytes->begin() + static_cast<std::ptrdiff_t>(r->at), n, into);
-                r->at += static_cast<std::size_t>(n);
-                return n;
-              },
-              &error),
-          [](GifFileType* g) { DGifCloseFile(g, nullptr); });
-  if (!gif) throw std::runtime_error(GifErrorString(error));
-  Check(DGifSlurp(gif.get()), gif.get(), "giflib cannot read it back");
-  const SavedImage& image = gif->SavedImages[0];
-  return Indices(image.RasterBits,
-                 image.RasterBits + image.ImageDesc.Width * image.ImageDesc.Height);
+// The indices giflib reads back: each colour's red is its index.
+Indices Decoded(const std::vector<GifByteType>& bytes) {
+  const TempDir dir;
+  const auto file = dir.Path() / "one.gif";
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  const DecodedGif gif = ReadGif(file);
+  Indices indices;
+  for (const TColor c : gif.images.at(0).pixels)
+    indices.push_back(static_cast<std::uint8_t>(c >> 16));
+  return indices;
 }
 
 Picture Make(int width, int height, int codeSize, const std::function<int(int, int)>& index) {
