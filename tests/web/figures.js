@@ -40,36 +40,58 @@ function pageWeight() {
 }
 
 // When the performance entry `name` (a mark, or a paint) comes, in each of `runs` loads
-// of `url`, each in a fresh tab with the cache off; and the machine's load at each.
-async function entryTimes(browser, url, runs, name) {
-  const times = [];
+// of every target ({ url, name }), taken in turn so that all of them meet the same load
+// on the machine; and that load at each round. How the player comes to the page:
+//  - 'fresh': a new tab, nothing cached (the harshest: the tab's own start is in it);
+//  - 'same': a navigation in a tab that is already open, nothing cached;
+//  - 'return': a tab that has seen the page before, with the browser's cache.
+async function entryTimes(browser, targets, runs, way) {
+  const times = targets.map(() => []);
   const loads = [];
+  const kept = [];
+  if (way !== 'fresh') {
+    for (const { url } of targets) {
+      const page = await browser.newPage();
+      await page.setCacheEnabled(way === 'return');
+      if (way === 'return') await page.goto(url, { waitUntil: 'load' });
+      kept.push(page);
+    }
+  }
   for (let i = 0; i < runs; ++i) {
     // Other work on the machine shows in every figure: the load is printed beside them.
     loads.push(os.loadavg()[0]);
-    const page = await browser.newPage();
-    await page.setCacheEnabled(false);
-    await page.goto(url, { waitUntil: 'load' });
-    await page.waitForFunction((n) => performance.getEntriesByName(n).length > 0, {}, name);
-    times.push(await page.evaluate((n) => performance.getEntriesByName(n)[0].startTime, name));
-    await page.close();
+    for (const [k, { url, name }] of targets.entries()) {
+      let page = kept[k];
+      if (page) {
+        await page.goto('about:blank');
+      } else {
+        page = await browser.newPage();
+        await page.setCacheEnabled(false);
+      }
+      await page.goto(url, { waitUntil: 'load' });
+      await page.waitForFunction((n) => performance.getEntriesByName(n).length > 0, {}, name);
+      times[k].push(await page.evaluate((n) => performance.getEntriesByName(n)[0].startTime, name));
+      if (!kept[k]) await page.close();
+    }
   }
+  for (const page of kept) await page.close();
   return { times, loads };
 }
 
 // The floor under the first frame: the same index.html with every script taken out, its
-// heading, menu and empty canvas laid out and painted.
-async function staticFirstPaints(browser, runs) {
+// heading, menu and empty canvas laid out and painted. Served until `close()`.
+async function scriptlessSite() {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'gavchik-static-'));
   const html = fs.readFileSync(path.join(support.site, 'index.html'), 'utf8');
   fs.writeFileSync(path.join(root, 'index.html'), html.replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, ''));
   const server = await pythonServer(root);
-  try {
-    return (await entryTimes(browser, server.url, runs, 'first-contentful-paint')).times;
-  } finally {
-    server.close();
-    fs.rmSync(root, { recursive: true, force: true });
-  }
+  return {
+    url: server.url,
+    close() {
+      server.close();
+      fs.rmSync(root, { recursive: true, force: true });
+    },
+  };
 }
 
 async function replayTimes(browser, url, script, runs) {
@@ -127,9 +149,29 @@ async function idleCpu(browser, url, seconds) {
   const server = await pythonServer();
   const browser = await support.launch();
   try {
+    // The browser's first seconds are its own start-up, which a page opened in a browser
+    // that already runs does not meet.
+    await new Promise((resolve) => setTimeout(resolve, 3000));
     const weight = pageWeight();
-    const { times: frames, loads } = await entryTimes(browser, server.url, 7, 'gavchik-first-frame');
-    const paints = await staticFirstPaints(browser, 7);
+    const ways = [
+      ['fresh', 'a new tab, nothing cached'],
+      ['same', 'in a tab already open, nothing cached'],
+      ['return', 'a return visit, from the browser\'s cache'],
+    ];
+    const firstFrames = [];
+    const scriptless = await scriptlessSite();
+    try {
+      const targets = [
+        { url: server.url, name: 'gavchik-first-frame' },
+        { url: scriptless.url, name: 'first-contentful-paint' },
+      ];
+      for (const [way, what] of ways) {
+        const { times, loads } = await entryTimes(browser, targets, 7, way);
+        firstFrames.push({ what, times: times[0], loads, floor: times[1] });
+      }
+    } finally {
+      scriptless.close();
+    }
     // A busy five minutes: clicks, moves, boxes answered, a dump every five seconds.
     const script = support.randomScript(1, 5);
     const replay = await replayTimes(browser, server.url, script, 5);
@@ -147,14 +189,14 @@ async function idleCpu(browser, url, seconds) {
       `| Page weight (wasm + js + html + css), gzip -9 | ${(weight.gzipped / 1024).toFixed(0)} kB ` +
         `(${(weight.raw / 1024).toFixed(0)} kB unpacked) | at most 250 kB |`,
     );
-    console.log(
-      `| Navigation to the first frame drawn, cold cache, 7 loads | median ${median(frames).toFixed(0)} ms ` +
-        `(${range(frames)} ms; load average ${range(loads, 1)}) | at most 150 ms |`,
-    );
-    console.log(
-      `| The floor: the same index.html with its scripts taken out, first paint, 7 loads | ` +
-        `median ${median(paints).toFixed(0)} ms (${range(paints)} ms) | |`,
-    );
+    for (const [i, { what, times, loads, floor: paints }] of firstFrames.entries()) {
+      console.log(
+        `| Navigation to the first frame drawn, ${what}, 7 loads; beside it the floor, the same ` +
+          `index.html without its scripts painted | median ${median(times).toFixed(0)} ms ` +
+          `(${range(times)} ms; load average ${range(loads, 1)}); the floor ${median(paints).toFixed(0)} ms ` +
+          `(${range(paints)} ms) | ${i === 0 ? 'at most 150 ms' : ''} |`,
+      );
+    }
     console.log(
       `| Five game minutes of busy play: gavchik.replay in the page / the desktop's gavchik-replay ` +
         `(process included), 5 runs | median ${median(replay.web).toFixed(0)} ms / ` +
