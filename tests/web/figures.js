@@ -41,40 +41,30 @@ function pageWeight() {
 
 // When the performance entry `name` (a mark, or a paint) comes, in each of `runs` loads
 // of every target ({ url, name }), taken in turn so that all of them meet the same load
-// on the machine; and that load at each round. How the player comes to the page:
-//  - 'fresh': a new tab, nothing cached (the harshest: the tab's own start is in it);
-//  - 'same': a navigation in a tab that is already open, nothing cached;
-//  - 'return': a tab that has seen the page before, with the browser's cache.
-async function entryTimes(browser, targets, runs, way) {
+// on the machine; and that load at each round. Each load is in a new tab: a tab kept
+// open would keep the page's compiled module in its process for the next load. With
+// `cached`, the loads are return visits: the browser's cache holds what a load before
+// fetched.
+async function entryTimes(browser, targets, runs, cached) {
   const times = targets.map(() => []);
   const loads = [];
-  const kept = [];
-  if (way !== 'fresh') {
-    for (const { url } of targets) {
-      const page = await browser.newPage();
-      await page.setCacheEnabled(way === 'return');
-      if (way === 'return') await page.goto(url, { waitUntil: 'load' });
-      kept.push(page);
-    }
-  }
+  const open = async (url) => {
+    const page = await browser.newPage();
+    await page.setCacheEnabled(cached);
+    await page.goto(url, { waitUntil: 'load' });
+    return page;
+  };
+  if (cached) for (const { url } of targets) await (await open(url)).close();
   for (let i = 0; i < runs; ++i) {
     // Other work on the machine shows in every figure: the load is printed beside them.
     loads.push(os.loadavg()[0]);
     for (const [k, { url, name }] of targets.entries()) {
-      let page = kept[k];
-      if (page) {
-        await page.goto('about:blank');
-      } else {
-        page = await browser.newPage();
-        await page.setCacheEnabled(false);
-      }
-      await page.goto(url, { waitUntil: 'load' });
+      const page = await open(url);
       await page.waitForFunction((n) => performance.getEntriesByName(n).length > 0, {}, name);
       times[k].push(await page.evaluate((n) => performance.getEntriesByName(n)[0].startTime, name));
-      if (!kept[k]) await page.close();
+      await page.close();
     }
   }
-  for (const page of kept) await page.close();
   return { times, loads };
 }
 
@@ -154,9 +144,8 @@ async function idleCpu(browser, url, seconds) {
     await new Promise((resolve) => setTimeout(resolve, 3000));
     const weight = pageWeight();
     const ways = [
-      ['fresh', 'a new tab, nothing cached'],
-      ['same', 'in a tab already open, nothing cached'],
-      ['return', 'a return visit, from the browser\'s cache'],
+      [false, 'nothing cached'],
+      [true, 'a return visit, from the browser\'s cache'],
     ];
     const firstFrames = [];
     const scriptless = await scriptlessSite();
@@ -165,8 +154,8 @@ async function idleCpu(browser, url, seconds) {
         { url: server.url, name: 'gavchik-first-frame' },
         { url: scriptless.url, name: 'first-contentful-paint' },
       ];
-      for (const [way, what] of ways) {
-        const { times, loads } = await entryTimes(browser, targets, 7, way);
+      for (const [cached, what] of ways) {
+        const { times, loads } = await entryTimes(browser, targets, 7, cached);
         firstFrames.push({ what, times: times[0], loads, floor: times[1] });
       }
     } finally {
@@ -191,7 +180,7 @@ async function idleCpu(browser, url, seconds) {
     );
     for (const [i, { what, times, loads, floor: paints }] of firstFrames.entries()) {
       console.log(
-        `| Navigation to the first frame drawn, ${what}, 7 loads; beside it the floor, the same ` +
+        `| Navigation to the first frame drawn, a new tab, ${what}, 7 loads; beside it the floor, the same ` +
           `index.html without its scripts painted | median ${median(times).toFixed(0)} ms ` +
           `(${range(times)} ms; load average ${range(loads, 1)}); the floor ${median(paints).toFixed(0)} ms ` +
           `(${range(paints)} ms) | ${i === 0 ? 'at most 150 ms' : ''} |`,
