@@ -143,9 +143,10 @@ async function idleCpu(browser, url, seconds) {
     // that already runs does not meet.
     await new Promise((resolve) => setTimeout(resolve, 3000));
     const weight = pageWeight();
+    // The goal is the first visit's.
     const ways = [
-      [false, 'nothing cached'],
-      [true, 'a return visit, from the browser\'s cache'],
+      [false, 'nothing cached', 'at most 150 ms'],
+      [true, 'a return visit, from the browser\'s cache', ''],
     ];
     const firstFrames = [];
     const scriptless = await scriptlessSite();
@@ -154,9 +155,9 @@ async function idleCpu(browser, url, seconds) {
         { url: server.url, name: 'gavchik-first-frame' },
         { url: scriptless.url, name: 'first-contentful-paint' },
       ];
-      for (const [cached, what] of ways) {
+      for (const [cached, what, goal] of ways) {
         const { times, loads } = await entryTimes(browser, targets, 7, cached);
-        firstFrames.push({ what, times: times[0], loads, floor: times[1] });
+        firstFrames.push({ what, goal, times: times[0], loads, floor: times[1] });
       }
     } finally {
       scriptless.close();
@@ -178,12 +179,12 @@ async function idleCpu(browser, url, seconds) {
       `| Page weight (wasm + js + html + css), gzip -9 | ${(weight.gzipped / 1024).toFixed(0)} kB ` +
         `(${(weight.raw / 1024).toFixed(0)} kB unpacked) | at most 250 kB |`,
     );
-    for (const [i, { what, times, loads, floor: paints }] of firstFrames.entries()) {
+    for (const { what, goal, times, loads, floor: paints } of firstFrames) {
       console.log(
         `| Navigation to the first frame drawn, a new tab, ${what}, 7 loads; beside it the floor, the same ` +
           `index.html without its scripts painted | median ${median(times).toFixed(0)} ms ` +
           `(${range(times)} ms; load average ${range(loads, 1)}); the floor ${median(paints).toFixed(0)} ms ` +
-          `(${range(paints)} ms) | ${i === 0 ? 'at most 150 ms' : ''} |`,
+          `(${range(paints)} ms) | ${goal} |`,
       );
     }
     console.log(
