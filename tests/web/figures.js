@@ -43,25 +43,22 @@ function pageWeight() {
 // of every target ({ url, name }), taken in turn so that all of them meet the same load
 // on the machine; and that load at each round. Each load is in a new tab: a tab kept
 // open would keep the page's compiled module in its process for the next load. With
-// `cached`, the loads are return visits: the browser's cache holds what a load before
-// fetched.
+// `cached`, the loads are return visits: a first round, not timed, fills the browser's
+// cache, each load waiting for its entry as the timed ones do (the module's fetch does
+// not hold back the page's load event).
 async function entryTimes(browser, targets, runs, cached) {
   const times = targets.map(() => []);
   const loads = [];
-  const open = async (url) => {
-    const page = await browser.newPage();
-    await page.setCacheEnabled(cached);
-    await page.goto(url, { waitUntil: 'load' });
-    return page;
-  };
-  if (cached) for (const { url } of targets) await (await open(url)).close();
-  for (let i = 0; i < runs; ++i) {
+  for (let round = cached ? -1 : 0; round < runs; ++round) {
     // Other work on the machine shows in every figure: the load is printed beside them.
-    loads.push(os.loadavg()[0]);
+    if (round >= 0) loads.push(os.loadavg()[0]);
     for (const [k, { url, name }] of targets.entries()) {
-      const page = await open(url);
+      const page = await browser.newPage();
+      await page.setCacheEnabled(cached);
+      await page.goto(url, { waitUntil: 'load' });
       await page.waitForFunction((n) => performance.getEntriesByName(n).length > 0, {}, name);
-      times[k].push(await page.evaluate((n) => performance.getEntriesByName(n)[0].startTime, name));
+      const time = await page.evaluate((n) => performance.getEntriesByName(n)[0].startTime, name);
+      if (round >= 0) times[k].push(time);
       await page.close();
     }
   }
