@@ -28,10 +28,11 @@ function pythonServer(root = support.site) {
   });
 }
 
-function pageWeight() {
+// Raw and gzipped bytes of the named site files.
+function weight(names) {
   let raw = 0;
   let gzipped = 0;
-  for (const name of fs.readdirSync(support.site)) {
+  for (const name of names) {
     const bytes = fs.readFileSync(path.join(support.site, name));
     raw += bytes.length;
     gzipped += zlib.gzipSync(bytes, { level: 9 }).length;
@@ -84,7 +85,8 @@ async function scriptlessSite() {
 async function replayTimes(browser, url, script, runs) {
   const page = await browser.newPage();
   await page.goto(`${url}index.html?replay`);
-  await page.evaluate(() => window.gavchik.ready);
+  // The replay hook's module is fetched by the first replay: not timed.
+  await page.evaluate(() => window.gavchik.replay(''));
   const web = [];
   const desktop = [];
   for (let i = 0; i < runs; ++i) {
@@ -139,7 +141,9 @@ async function idleCpu(browser, url, seconds) {
     // The browser's first seconds are its own start-up, which a page opened in a browser
     // that already runs does not meet.
     await new Promise((resolve) => setTimeout(resolve, 3000));
-    const weight = pageWeight();
+    // What a visit fetches, and the replay hook's module that only a replay fetches.
+    const visit = weight(['index.html', 'gavchik.js', 'gavchik.wasm']);
+    const replayer = weight(['gavchik-replay.js', 'gavchik-replay.wasm']);
     // The goal is the first visit's.
     const ways = [
       [false, 'nothing cached', 'at most 150 ms'],
@@ -172,9 +176,11 @@ async function idleCpu(browser, url, seconds) {
 
     console.log('| What | Measured | Goal |');
     console.log('|---|---|---|');
+    const kB = (bytes) => (bytes / 1024).toFixed(0);
     console.log(
-      `| Page weight (wasm + js + html + css), gzip -9 | ${(weight.gzipped / 1024).toFixed(0)} kB ` +
-        `(${(weight.raw / 1024).toFixed(0)} kB unpacked) | at most 250 kB |`,
+      `| Page weight, what a visit fetches (wasm + js + html + css), gzip -9 | ${kB(visit.gzipped)} kB ` +
+        `(${kB(visit.raw)} kB unpacked); the replay hook's module, fetched by the first replay, ` +
+        `${kB(replayer.gzipped)} kB more (${kB(replayer.raw)} kB) | at most 250 kB |`,
     );
     for (const { what, goal, times, loads, floor: paints } of firstFrames) {
       console.log(

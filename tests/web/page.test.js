@@ -72,13 +72,44 @@ test('the page opens with its caption, menu and first frame, and no console erro
   await page.close();
 });
 
-// The module comes from the page's head; a host that gets it wrong either way must not
-// leave the page waiting for ever.
-test('a host that serves the module under another type still shows the game, and one without it fails', async (t) => {
+// The module comes from the page's head, the replay hook's when the first replay is asked
+// for; a host that gets either wrong must not leave the page waiting for ever, and a
+// missing replay module must not keep the game from starting.
+test('a host that serves the modules under another type still shows the game and replays, and one without them fails', async (t) => {
+  const script = '1000 dump\n';
+  // A host's files (null: the whole site) and types, and what each promise ends in: true,
+  // or the rejection that names the file missing.
   const hosts = [
-    { name: 'plain bytes', files: null, types: { '.wasm': 'application/octet-stream' }, starts: true },
-    { name: 'no module', files: ['index.html', 'gavchik.js'], types: {}, starts: false },
+    { name: 'plain bytes', files: null, types: { '.wasm': 'application/octet-stream' }, starts: true, replays: true },
+    {
+      name: 'no module',
+      files: ['index.html', 'gavchik.js'],
+      types: {},
+      starts: /gavchik\.wasm/,
+      replays: /gavchik-replay\.js/,
+    },
+    {
+      name: 'no replay module',
+      files: ['index.html', 'gavchik.js', 'gavchik.wasm', 'gavchik-replay.js'],
+      types: {},
+      starts: true,
+      replays: /gavchik-replay\.wasm/,
+    },
   ];
+  // How the page's promise settles, or that it has not within 20 s.
+  const settle = (page, hook, text) =>
+    page.evaluate(
+      (h, t) =>
+        Promise.race([
+          (h === 'ready' ? window.gavchik.ready : window.gavchik.replay(t)).then(
+            (value) => ({ value: value ?? null }),
+            (e) => ({ rejected: e.message }),
+          ),
+          new Promise((resolve) => setTimeout(resolve, 20000, { rejected: 'still waiting after 20 s' })),
+        ]),
+      hook,
+      text,
+    );
   for (const host of hosts) {
     await t.test(host.name, async () => {
       let root = support.site;
@@ -93,22 +124,20 @@ test('a host that serves the module under another type still shows the game, and
       page.on('pageerror', (e) => errors.push(String(e)));
       try {
         await page.goto(server.url, { waitUntil: 'load' });
-        const outcome = await page.evaluate(() =>
-          Promise.race([
-            window.gavchik.ready.then(
-              () => 'ready',
-              (e) => `rejected: ${e.message}`,
-            ),
-            new Promise((resolve) => setTimeout(resolve, 20000, 'still waiting after 20 s')),
-          ]),
-        );
-        if (host.starts) {
-          assert.equal(outcome, 'ready');
+        const started = await settle(page, 'ready');
+        if (host.starts === true) {
+          assert.deepEqual(started, { value: null });
           assert.ok(await page.evaluate(() => performance.getEntriesByName('gavchik-first-frame').length === 1));
           assert.ok((await state(page)).elements.Image2.visible, 'the day scene');
+        } else {
+          assert.match(started.rejected, host.starts);
+        }
+        const replayed = await settle(page, 'replay', script);
+        if (host.replays === true) {
+          assert.deepEqual(replayed, { value: support.runNative(script).stdout });
           assert.deepEqual(errors, []);
         } else {
-          assert.match(outcome, /^rejected: .*gavchik\.wasm/);
+          assert.match(replayed.rejected, host.replays);
         }
       } finally {
         await page.close();

@@ -218,33 +218,69 @@
   document.getElementById('again').addEventListener('click', () => location.reload());
   window.addEventListener('resize', fit);
 
-  function resultText() {
-    const at = game._gavchik_result();
-    const size = game._gavchik_result_size();
-    return new TextDecoder().decode(game.HEAPU8.subarray(at, at + size));
-  }
-
-  // The module's heap, checked: a failed allocation would otherwise hand out address 0,
-  // and the copy into it would overwrite the live game's memory.
-  function allocate(size) {
-    const at = game._malloc(size);
+  // A module's heap, checked: a failed allocation would otherwise hand out address 0,
+  // and the copy into it would overwrite the module's own memory (the live game's).
+  function allocate(module, size) {
+    const at = module._malloc(size);
     if (!at) throw new Error('out of memory');
     return at;
   }
 
-  function runReplay(script) {
+  function runReplay(replayer, script) {
     const bytes = new TextEncoder().encode(String(script));
-    const at = allocate(bytes.length + 1);
+    const at = allocate(replayer, bytes.length + 1);
     let code;
     try {
-      game.HEAPU8.set(bytes, at);
-      code = game._gavchik_replay(at, bytes.length);
+      replayer.HEAPU8.set(bytes, at);
+      code = replayer._gavchik_replay(at, bytes.length);
     } finally {
-      game._free(at);
+      replayer._free(at);
     }
-    const text = resultText();
+    const result = replayer._gavchik_result();
+    const size = replayer._gavchik_result_size();
+    const text = new TextDecoder().decode(replayer.HEAPU8.subarray(result, result + size));
     if (code !== 0) throw new Error(text.replace(/\n$/, ''));
     return text;
+  }
+
+  // A module's Emscripten code run on the module that start.js's way compiled (`code`). A
+  // failure anywhere on the way rejects.
+  function runModule(create, code, options) {
+    return new Promise((resolve, reject) => {
+      create({
+        ...options,
+        // What the module says on standard error is a fault: the console shows it as one.
+        printErr: (text) => console.error(text),
+        instantiateWasm(imports, receive) {
+          code
+            .then((compiled) => WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled)))
+            .catch(reject);
+          return {};
+        },
+      }).then(resolve, reject);
+    });
+  }
+
+  // The replay hook's module, fetched when the first replay is asked for: a visit does not
+  // wait for it. A load that failed is tried again at the next replay.
+  let replayerLoad = null;
+  function replayer() {
+    if (!replayerLoad) {
+      const code = window.gavchikCompile('gavchik-replay.wasm');
+      // Its failure is told through the load below, once the script is in.
+      code.catch(() => {});
+      replayerLoad = new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = 'gavchik-replay.js';
+        script.onload = resolve;
+        script.onerror = () => reject(new Error('gavchik-replay.js: not loaded'));
+        document.head.append(script);
+      }).then(() => runModule(window.createGavchikReplay, code, {}));
+      replayerLoad.catch(() => {
+        replayerLoad = null;
+      });
+    }
+    return replayerLoad;
   }
 
   function showIcon() {
@@ -257,21 +293,9 @@
   }
 
   fit();
-  // The module compiled from the head (start.js) is instantiated here. A failure there
-  // rejects `ready`, as a failure anywhere else on the way does.
-  const ready = new Promise((resolve, reject) => {
-    createGavchik({
-      page,
-      // What the module says on standard error is a fault: the console shows it as one.
-      printErr: (text) => console.error(text),
-      instantiateWasm(imports, receive) {
-        window.gavchikCode
-          .then((code) => WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code)))
-          .catch(reject);
-        return {};
-      },
-    }).then(resolve, reject);
-  }).then((module) => {
+  // The module compiled from the head (start.js) is instantiated here.
+  if (replayOnly) replayer();
+  const ready = runModule(window.createGavchik, window.gavchikCode, { page }).then((module) => {
     performance.mark('gavchik-module-ready');
     game = module;
     if (replayOnly) {
@@ -291,7 +315,7 @@
     // Runs a replay script on its own virtual clock: what gavchik-replay prints on
     // standard output, or a rejection with its `line N: ...` message.
     replay(script) {
-      return ready.then(() => runReplay(script));
+      return replayer().then((module) => runReplay(module, script));
     },
     // The live game's state, as a replay `dump` line prints it (null once it has ended).
     state() {
@@ -326,7 +350,7 @@
   };
 
   function image(make) {
-    const size = allocate(8);
+    const size = allocate(game, 8);
     try {
       const at = make(size);
       const width = game.HEAP32[size >> 2];

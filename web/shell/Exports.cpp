@@ -1,25 +1,23 @@
 // What the page's script calls: the live game (started unless the page only replays),
-// its input, and the test hooks.
+// its input, and the test hooks that look at it. Replays run in a module of their own
+// (ReplayExports.cpp), fetched when the first is asked for.
 #include <emscripten.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/TForm1.h"
 #include "assets/Icon.h"
 #include "assets/Picture.h"
-#include "replay/Replay.h"
 #include "web/shell/Fault.h"
 #include "web/shell/PageShell.h"
 
 namespace {
 
 std::unique_ptr<PageShell> live;
-// The text that the last call handed back, for the page to read.
-std::string result;
+// The state that the last call handed back, for the page to read.
+std::string state;
 std::vector<std::uint8_t> bytes;
 
 PageShell* Live() {
@@ -78,15 +76,15 @@ EMSCRIPTEN_KEEPALIVE double gavchik_live_time() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* gavchik_live_state() {
-  result.clear();
+  state.clear();
   if (PageShell* shell = Live()) {
     try {
-      result = shell->State();
+      state = shell->State();
     } catch (const std::exception& e) {
       ReportFault("state", e.what());
     }
   }
-  return result.c_str();
+  return state.c_str();
 }
 
 // The live game's client area drawn afresh from its state, RGB bytes row by row; its
@@ -100,33 +98,6 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gavchik_live_frame(int* size) {
     return RgbBytes(frame, size);
   }
   return bytes.data();
-}
-
-// Runs a replay script on its own virtual clock, as gavchik-replay does, and returns its
-// exit code; the printed lines or the error message wait in the result. The live game is
-// left as it was.
-EMSCRIPTEN_KEEPALIVE int gavchik_replay(const char* text, int length) {
-  std::ostringstream out;
-  std::ostringstream err;
-  int code = 1;
-  // The replay's window takes the global Form1 for its lifetime; the live one gets it back.
-  TForm1* const liveForm = Form1;
-  try {
-    code = RunScriptText(std::string_view(text, static_cast<std::size_t>(length)), out, err);
-  } catch (const std::exception& e) {
-    err << e.what() << '\n';
-  }
-  Form1 = liveForm;
-  result = code == 0 ? out.str() : err.str();
-  return code;
-}
-
-EMSCRIPTEN_KEEPALIVE int gavchik_result_size() {
-  return static_cast<int>(result.size());
-}
-
-EMSCRIPTEN_KEEPALIVE const char* gavchik_result() {
-  return result.c_str();
 }
 
 // Picture element ImageN as the game draws it: RGB bytes, row by row; its size in `size`.
