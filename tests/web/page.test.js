@@ -85,15 +85,15 @@ test('a host that serves the modules under another type still shows the game and
       name: 'no module',
       files: ['index.html', 'gavchik.js'],
       types: {},
-      starts: /gavchik\.wasm/,
-      replays: /gavchik-replay\.js/,
+      starts: /^gavchik\.wasm: HTTP 404$/,
+      replays: /^gavchik-replay\.js: not loaded$/,
     },
     {
       name: 'no replay module',
       files: ['index.html', 'gavchik.js', 'gavchik.wasm', 'gavchik-replay.js'],
       types: {},
       starts: true,
-      replays: /gavchik-replay\.wasm/,
+      replays: /^gavchik-replay\.wasm: HTTP 404$/,
     },
   ];
   // How the page's promise settles, or that it has not within 20 s.

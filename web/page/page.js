@@ -219,7 +219,7 @@
   window.addEventListener('resize', fit);
 
   // A module's heap, checked: a failed allocation would otherwise hand out address 0,
-  // and the copy into it would overwrite the module's own memory (the live game's).
+  // and the copy into it would overwrite the start of that module's memory.
   function allocate(module, size) {
     const at = module._malloc(size);
     if (!at) throw new Error('out of memory');
@@ -243,8 +243,9 @@
     return text;
   }
 
-  // A module's Emscripten code run on the module that start.js's way compiled (`code`). A
-  // failure anywhere on the way rejects.
+  // Runs a module's Emscripten code (`create`) on the module that `code`, a compile as
+  // start.js does it, resolves to; resolves to the running module. A failure anywhere on
+  // the way rejects.
   function runModule(create, code, options) {
     return new Promise((resolve, reject) => {
       create({
@@ -293,8 +294,9 @@
   }
 
   fit();
-  // The module compiled from the head (start.js) is instantiated here.
+  // A page opened for replays fetches the replay module at once.
   if (replayOnly) replayer();
+  // The module compiled from the head (start.js) is instantiated here.
   const ready = runModule(window.createGavchik, window.gavchikCode, { page }).then((module) => {
     performance.mark('gavchik-module-ready');
     game = module;
