@@ -10,6 +10,7 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 const { spawn, spawnSync } = require('node:child_process');
 const support = require('./support.js');
+const { launchBare } = require('./bare-chromium.js');
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const range = (values, digits = 0) =>
@@ -46,24 +47,32 @@ function weight(names) {
 // open would keep the page's compiled module in its process for the next load. With
 // `cached`, the loads are return visits: a first round, not timed, fills the browser's
 // cache, each load waiting for its entry as the timed ones do (the module's fetch does
-// not hold back the page's load event).
-async function entryTimes(browser, targets, runs, cached) {
+// not hold back the page's load event). `entryTime(url, name, cached)` makes one load.
+async function entryTimes(entryTime, targets, runs, cached) {
   const times = targets.map(() => []);
   const loads = [];
   for (let round = cached ? -1 : 0; round < runs; ++round) {
     // Other work on the machine shows in every figure: the load is printed beside them.
     if (round >= 0) loads.push(os.loadavg()[0]);
     for (const [k, { url, name }] of targets.entries()) {
-      const page = await browser.newPage();
-      await page.setCacheEnabled(cached);
-      await page.goto(url, { waitUntil: 'load' });
-      await page.waitForFunction((n) => performance.getEntriesByName(n).length > 0, {}, name);
-      const time = await page.evaluate((n) => performance.getEntriesByName(n)[0].startTime, name);
+      const time = await entryTime(url, name, cached);
       if (round >= 0) times[k].push(time);
-      await page.close();
     }
   }
   return { times, loads };
+}
+
+// One load in a tab that puppeteer watches, as the page's tests open it.
+function watchedEntryTime(browser) {
+  return async (url, name, cached) => {
+    const page = await browser.newPage();
+    await page.setCacheEnabled(cached);
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction((n) => performance.getEntriesByName(n).length > 0, {}, name);
+    const time = await page.evaluate((n) => performance.getEntriesByName(n)[0].startTime, name);
+    await page.close();
+    return time;
+  };
 }
 
 // The floor under the first frame: the same index.html with every script taken out, its
@@ -134,21 +143,17 @@ async function idleCpu(browser, url, seconds) {
   return { task: (100 * (b.task - a.task)) / (b.at - a.at), script: (100 * (b.script - a.script)) / (b.at - a.at) };
 }
 
+// The browser's first seconds are its own start-up, which a page opened in a browser that
+// already runs does not meet.
+const startUp = () => new Promise((resolve) => setTimeout(resolve, 3000));
+
 (async () => {
   const server = await pythonServer();
-  const browser = await support.launch();
+  let browser = null;
   try {
-    // The browser's first seconds are its own start-up, which a page opened in a browser
-    // that already runs does not meet.
-    await new Promise((resolve) => setTimeout(resolve, 3000));
     // What a visit fetches, and the replay hook's module that only a replay fetches.
     const visit = weight(['index.html', 'gavchik.js', 'gavchik.wasm']);
     const replayer = weight(['gavchik-replay.js', 'gavchik-replay.wasm']);
-    // The goal is the first visit's.
-    const ways = [
-      [false, 'nothing cached', 'at most 150 ms'],
-      [true, 'a return visit, from the browser\'s cache', ''],
-    ];
     const firstFrames = [];
     const scriptless = await scriptlessSite();
     try {
@@ -156,10 +161,24 @@ async function idleCpu(browser, url, seconds) {
         { url: server.url, name: 'gavchik-first-frame' },
         { url: scriptless.url, name: 'first-contentful-paint' },
       ];
-      for (const [cached, what, goal] of ways) {
-        const { times, loads } = await entryTimes(browser, targets, 7, cached);
+      const measure = async (entryTime, cached, what, goal = '') => {
+        const { times, loads } = await entryTimes(entryTime, targets, 7, cached);
         firstFrames.push({ what, goal, times: times[0], loads, floor: times[1] });
+      };
+      // The first frame as a player's browser draws it, in tabs that nothing watches while
+      // they load. The goal is the first visit's.
+      const bare = await launchBare();
+      try {
+        await startUp();
+        await measure(bare.entryTime, false, 'left alone while it loads, nothing cached', 'at most 150 ms');
+        await measure(bare.entryTime, true, 'left alone while it loads, a return visit from the browser\'s cache');
+      } finally {
+        await bare.close();
       }
+      // The way earlier runs measured it, for comparison.
+      browser = await support.launch();
+      await startUp();
+      await measure(watchedEntryTime(browser), false, 'watched by puppeteer as the tests do, nothing cached');
     } finally {
       scriptless.close();
     }
@@ -204,7 +223,7 @@ async function idleCpu(browser, url, seconds) {
         `${range(floor.map((c) => c.task), 1)} % (script ${range(floor.map((c) => c.script), 1)} %) | |`,
     );
   } finally {
-    await browser.close();
+    if (browser) await browser.close();
     server.close();
   }
 })().catch((e) => {

@@ -48,6 +48,13 @@ function serve(root = site, contentTypes = {}) {
   });
 }
 
+// How the tests and the figures start Debian's Chromium: headless, with nothing of its own
+// on the network.
+const chromiumFlags = [
+  '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+];
+
 // Debian's Chromium, headless, in a fresh profile that goes away with it.
 async function launch() {
   const puppeteer = require('puppeteer-core');
@@ -56,10 +63,7 @@ async function launch() {
     executablePath: chromium,
     headless: true,
     userDataDir: profile,
-    args: [
-      '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    ],
+    args: chromiumFlags,
     defaultViewport: { width: 1024, height: 768, deviceScaleFactor: 1 },
   });
   const close = browser.close.bind(browser);
@@ -238,7 +242,8 @@ function shareServerAndBrowser() {
 }
 
 module.exports = {
-  site, nativeReplay, nodeReplay, pictureTool, serve, launch, open, shareServerAndBrowser,
+  site, nativeReplay, nodeReplay, pictureTool, chromium, chromiumFlags, serve, launch, open,
+  shareServerAndBrowser,
   runNative, runNode,
   decodePng, randomScript, scenarioFiles, badScripts,
 };
