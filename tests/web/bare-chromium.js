@@ -61,10 +61,11 @@ async function launchBare() {
   async function entryTime(url, name, cached) {
     const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
     try {
-      // A player's new tab is ready long before an address is typed into it.
-      await sleep(500);
       const opener = await send('Target.attachToTarget', { targetId, flatten: true });
       if (!cached) await send('Network.clearBrowserCache', {}, opener.sessionId);
+      // A player's new tab is ready, and the disk at rest, long before an address is
+      // typed into it.
+      await sleep(500);
       await send('Runtime.evaluate', { expression: `location.href = ${JSON.stringify(url)}` }, opener.sessionId);
       await send('Target.detachFromTarget', { sessionId: opener.sessionId });
       await sleep(1000);
