@@ -1,7 +1,8 @@
 // The page's figures, measured with the site served by python3's http.server on the
-// loopback and opened in headless Chromium: page weight, navigation to first frame,
-// five game minutes through gavchik.replay against the desktop's gavchik-replay, and the
-// idle page's CPU. Run by scripts/web.sh --figures; prints a Markdown table.
+// loopback and opened in headless Chromium: page weight, navigation to first frame (in
+// tabs that nothing watches while they load, bare-chromium.js), five game minutes through
+// gavchik.replay against the desktop's gavchik-replay, and the idle page's CPU. Run by
+// scripts/web.sh --figures; prints a Markdown table.
 'use strict';
 
 const fs = require('node:fs');
