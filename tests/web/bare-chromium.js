@@ -1,7 +1,7 @@
 // Debian's Chromium driven by hand over its DevTools pipe, for the first-frame figures.
 // Puppeteer attaches to every tab it opens and has it report each request, frame and
-// console line while it loads; on this machine that made a new tab's first frame 50 to
-// 90 ms later than in the same browser left alone. Here a tab is attached only long enough
+// console line while it loads; on this machine that made a new tab's first frame a median
+// 59 ms later than in a tab left alone. Here a tab is attached only long enough
 // to send it on its way, and again once it has drawn, to read its timeline.
 'use strict';
 
