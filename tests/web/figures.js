@@ -9,26 +9,13 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const { spawn, spawnSync } = require('node:child_process');
+const { spawnSync } = require('node:child_process');
 const support = require('./support.js');
 const { launchBare } = require('./bare-chromium.js');
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const range = (values, digits = 0) =>
   `${Math.min(...values).toFixed(digits)} to ${Math.max(...values).toFixed(digits)}`;
-
-function pythonServer(root = support.site) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', root], {
-      stdio: ['ignore', 'pipe', 'ignore'],
-    });
-    server.stdout.on('data', (chunk) => {
-      const port = String(chunk).match(/port (\d+)/);
-      if (port) resolve({ url: `http://127.0.0.1:${port[1]}/`, close: () => server.kill() });
-    });
-    server.on('error', reject);
-  });
-}
 
 // Raw and gzipped bytes of the named site files.
 function weight(names) {
@@ -82,7 +69,7 @@ async function scriptlessSite() {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'gavchik-static-'));
   const html = fs.readFileSync(path.join(support.site, 'index.html'), 'utf8');
   fs.writeFileSync(path.join(root, 'index.html'), html.replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, ''));
-  const server = await pythonServer(root);
+  const server = await support.servePython(root);
   return {
     url: server.url,
     close() {
@@ -149,7 +136,7 @@ async function idleCpu(browser, url, seconds) {
 const startUp = () => new Promise((resolve) => setTimeout(resolve, 3000));
 
 (async () => {
-  const server = await pythonServer();
+  const server = await support.servePython();
   let browser = null;
   try {
     // What a visit fetches, and the replay hook's module that only a replay fetches.

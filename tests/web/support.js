@@ -8,7 +8,7 @@ const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const { spawnSync } = require('node:child_process');
+const { spawn, spawnSync } = require('node:child_process');
 
 // Set by CTest (tests/web/CMakeLists.txt).
 const site = process.env.GAVCHIK_SITE;
@@ -45,6 +45,21 @@ function serve(root = site, contentTypes = {}) {
     server.listen(0, '127.0.0.1', () => {
       resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
     });
+  });
+}
+
+// The site served by python3's http.server, as the README has anyone try it: its files go
+// out with their times of change, so a browser keeps them in its cache.
+function servePython(root = site) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', root], {
+      stdio: ['ignore', 'pipe', 'ignore'],
+    });
+    server.stdout.on('data', (chunk) => {
+      const port = String(chunk).match(/port (\d+)/);
+      if (port) resolve({ url: `http://127.0.0.1:${port[1]}/`, close: () => server.kill() });
+    });
+    server.on('error', reject);
   });
 }
 
@@ -242,8 +257,8 @@ function shareServerAndBrowser() {
 }
 
 module.exports = {
-  site, nativeReplay, nodeReplay, pictureTool, chromium, chromiumFlags, serve, launch, open,
-  shareServerAndBrowser,
+  site, nativeReplay, nodeReplay, pictureTool, chromium, chromiumFlags, serve, servePython,
+  launch, open, shareServerAndBrowser,
   runNative, runNode,
   decodePng, randomScript, scenarioFiles, badScripts,
 };
