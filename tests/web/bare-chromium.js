@@ -1,8 +1,8 @@
 // Debian's Chromium driven by hand over its DevTools pipe, for the first-frame figures.
 // Puppeteer attaches to every tab it opens and has it report each request, frame and
 // console line while it loads; on this machine that made a new tab's first frame a median
-// 59 ms later than in a tab left alone. Here a tab is attached only long enough
-// to send it on its way, and again once it has drawn, to read its timeline.
+// 59 ms later than in a tab left alone. Here a tab is attached only long enough to send it
+// on its way, and again once it has drawn, to read its timeline.
 'use strict';
 
 const fs = require('node:fs');
@@ -15,10 +15,10 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function launchBare() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gavchik-chromium-'));
-  // The browser reads commands from its descriptor 3 and answers on 4, each message a
-  // JSON text ended by a NUL.
   // The window of the tests' tabs (support.launch).
   const flags = ['--window-size=1024,768', `--user-data-dir=${profile}`, '--remote-debugging-pipe'];
+  // The browser reads commands from its descriptor 3 and answers on 4, each message a
+  // JSON text ended by a NUL.
   const child = spawn(support.chromium, [...support.chromiumFlags, ...flags, 'about:blank'], {
     stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'],
   });

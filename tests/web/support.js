@@ -48,8 +48,8 @@ function serve(root = site, contentTypes = {}) {
   });
 }
 
-// The site served by python3's http.server, as the README has anyone try it: its files go
-// out with their times of change, so a browser keeps them in its cache.
+// The site served by python3's http.server, the server the README suggests for a first
+// try: its files go out with their times of change, so a browser keeps them in its cache.
 function servePython(root = site) {
   return new Promise((resolve, reject) => {
     const server = spawn('python3', ['-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', root], {
