@@ -9,9 +9,8 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { spawn } = require('node:child_process');
+const { setTimeout: sleep } = require('node:timers/promises');
 const support = require('./support.js');
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function launchBare() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gavchik-chromium-'));
@@ -68,22 +67,24 @@ async function launchBare() {
       await sleep(500);
       await send('Runtime.evaluate', { expression: `location.href = ${JSON.stringify(url)}` }, opener.sessionId);
       await send('Target.detachFromTarget', { sessionId: opener.sessionId });
+      // Attached again only once the page has had time to draw: a session on the tab any
+      // sooner would be the watching that this avoids.
       await sleep(1000);
       const reader = await send('Target.attachToTarget', { targetId, flatten: true });
       // With the time, how many bytes the page itself came over the network in: none if
       // the cache served it.
       const read = `[performance.getEntriesByName(${JSON.stringify(name)}).map((e) => e.startTime)[0],
                      performance.getEntriesByType('navigation')[0].transferSize]`;
-      for (let tries = 0; tries < 100; ++tries) {
-        const answer = await send('Runtime.evaluate', { expression: read, returnByValue: true }, reader.sessionId);
-        const [time, transferred] = answer.result.value;
-        if (typeof time === 'number') {
-          if (!cached && transferred === 0) throw new Error(`${url}: came from the cache`);
-          return time;
-        }
-        await sleep(100);
-      }
-      throw new Error(`${url}: no ${name} within 11 s`);
+      const [time, transferred] = await support.until(
+        `${name} in ${url}`,
+        async () => {
+          const answer = await send('Runtime.evaluate', { expression: read, returnByValue: true }, reader.sessionId);
+          return typeof answer.result.value[0] === 'number' && answer.result.value;
+        },
+        10000,
+      );
+      if (!cached && transferred === 0) throw new Error(`${url}: came from the cache`);
+      return time;
     } finally {
       await send('Target.closeTarget', { targetId });
     }

@@ -10,6 +10,7 @@ const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { spawnSync } = require('node:child_process');
+const { setTimeout: sleep } = require('node:timers/promises');
 const support = require('./support.js');
 const { launchBare } = require('./bare-chromium.js');
 
@@ -116,7 +117,7 @@ async function idleCpu(browser, url, seconds) {
       frame();
     });
   }
-  await new Promise((resolve) => setTimeout(resolve, 2000));
+  await sleep(2000);
   const cdp = await page.createCDPSession();
   await cdp.send('Performance.enable');
   const metric = async () => {
@@ -125,7 +126,7 @@ async function idleCpu(browser, url, seconds) {
     return { task: get('TaskDuration'), script: get('ScriptDuration'), at: get('Timestamp') };
   };
   const a = await metric();
-  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+  await sleep(seconds * 1000);
   const b = await metric();
   await page.close();
   return { task: (100 * (b.task - a.task)) / (b.at - a.at), script: (100 * (b.script - a.script)) / (b.at - a.at) };
@@ -133,7 +134,7 @@ async function idleCpu(browser, url, seconds) {
 
 // The browser's first seconds are its own start-up, which a page opened in a browser that
 // already runs does not meet.
-const startUp = () => new Promise((resolve) => setTimeout(resolve, 3000));
+const startUp = () => sleep(3000);
 
 (async () => {
   const server = await support.servePython();

@@ -7,6 +7,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
+const { setTimeout: sleep } = require('node:timers/promises');
 const support = require('./support.js');
 
 const shared = support.shareServerAndBrowser();
@@ -62,7 +63,7 @@ test('a replay beside the live game leaves the live game running as it was', asy
   const web = await replayInPage(page, script);
   assert.equal(web.out, support.runNative(script).stdout);
   const before = await page.evaluate(() => window.gavchik.time());
-  await new Promise((resolve) => setTimeout(resolve, 300));
+  await sleep(300);
   const state = await page.evaluate(() => window.gavchik.state());
   assert.ok(state.t > before, 'the live clock goes on');
   assert.equal(state.width, 176);

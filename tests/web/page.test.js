@@ -7,9 +7,10 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const { setTimeout: sleep } = require('node:timers/promises');
 const support = require('./support.js');
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const { until } = support;
 
 const shared = support.shareServerAndBrowser();
 
@@ -32,16 +33,6 @@ async function clickAt(page, x, y) {
 }
 
 const state = (page) => page.evaluate(() => window.gavchik.state());
-
-async function until(what, check, timeout = 5000) {
-  const end = Date.now() + timeout;
-  for (;;) {
-    const value = await check();
-    if (value) return value;
-    if (Date.now() > end) assert.fail(`timed out waiting for ${what}`);
-    await sleep(50);
-  }
-}
 
 // Client pixels of the action bar's buttons and the links.
 const feed = [24, 124];

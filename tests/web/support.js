@@ -8,7 +8,9 @@ const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
+const assert = require('node:assert/strict');
 const { spawn, spawnSync } = require('node:child_process');
+const { setTimeout: sleep } = require('node:timers/promises');
 
 // Set by CTest (tests/web/CMakeLists.txt).
 const site = process.env.GAVCHIK_SITE;
@@ -61,6 +63,17 @@ function servePython(root = site) {
     });
     server.on('error', reject);
   });
+}
+
+// The first true value that `check` resolves to, asked for until `timeout` ms have passed.
+async function until(what, check, timeout = 5000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > end) assert.fail(`timed out waiting for ${what}`);
+    await sleep(50);
+  }
 }
 
 // How the tests and the figures start Debian's Chromium: headless, with nothing of its own
@@ -258,7 +271,7 @@ function shareServerAndBrowser() {
 
 module.exports = {
   site, nativeReplay, nodeReplay, pictureTool, chromium, chromiumFlags, serve, servePython,
-  launch, open, shareServerAndBrowser,
+  launch, open, shareServerAndBrowser, until,
   runNative, runNode,
   decodePng, randomScript, scenarioFiles, badScripts,
 };
