@@ -62,14 +62,14 @@ int TextWidth(std::string_view utf8, TextStyle style) {
   return width;
 }
 
-void RasterizeText(std::string_view utf8, TextStyle style, int x, int y,
-                   const std::function<void(int, int)>& plot) {
-  // Inked into a bitmap of the line box first, so that a pixel where the underline
-  // crosses a descender is still plotted only once: the gauge inverts what it plots.
-  const int width = TextWidth(utf8, style);
-  std::vector<unsigned char> ink(static_cast<std::size_t>(width) * kLineHeight);
+TextInk InkText(std::string_view utf8, TextStyle style) {
+  // Inked into a bitmap first, so that a pixel where the underline crosses a descender is
+  // still plotted only once: the gauge inverts what it plots.
+  TextInk ink;
+  ink.Width = TextWidth(utf8, style);
+  ink.Bits.resize(static_cast<std::size_t>(ink.Width) * kLineHeight);
   const auto at = [&](int col, int row) -> unsigned char& {
-    return ink[static_cast<std::size_t>(row) * width + col];
+    return ink.Bits[static_cast<std::size_t>(row) * ink.Width + col];
   };
   int pen = 0;
   ForEachGlyph(utf8, style, [&](const Glyph& g) {
@@ -79,9 +79,6 @@ void RasterizeText(std::string_view utf8, TextStyle style, int x, int y,
     pen += g.Advance();
   });
   if (style.Underline)
-    for (int c = 0; c < width; ++c) at(c, kUnderlineRow) = 1;
-
-  for (int row = 0; row < kLineHeight; ++row)
-    for (int col = 0; col < width; ++col)
-      if (at(col, row)) plot(x + col, y + row);
+    for (int c = 0; c < ink.Width; ++c) at(c, kUnderlineRow) = 1;
+  return ink;
 }
