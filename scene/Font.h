@@ -31,7 +31,9 @@ TextInk InkText(std::string_view utf8, TextStyle style);
 
 // Calls plot(x, y) once for every pixel of the text whose line box has its top-left
 // corner at (x, y). A template, so that the plot, called for every pixel of every
-// caption in every frame, is compiled into the loop rather than called through a pointer.
+// caption in every frame, is compiled into the loop. Through a std::function, which may
+// throw, each pixel would also go out to JavaScript and back in the page, where C++
+// exceptions pass through JavaScript.
 template <typename Plot>
 void RasterizeText(std::string_view utf8, TextStyle style, int x, int y, Plot&& plot) {
   const TextInk ink = InkText(utf8, style);
