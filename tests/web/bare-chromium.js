@@ -5,17 +5,13 @@
 // on its way, and again once it has drawn, to read its timeline.
 'use strict';
 
-const fs = require('node:fs');
-const os = require('node:os');
-const path = require('node:path');
 const { spawn } = require('node:child_process');
 const { setTimeout: sleep } = require('node:timers/promises');
 const support = require('./support.js');
 
 async function launchBare() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gavchik-chromium-'));
-  // The window of the tests' tabs (support.launch).
-  const flags = ['--window-size=1024,768', `--user-data-dir=${profile}`, '--remote-debugging-pipe'];
+  const profile = support.freshProfile();
+  const flags = [`--user-data-dir=${profile.dir}`, '--remote-debugging-pipe'];
   // The browser reads commands from its descriptor 3 and answers on 4, each message a
   // JSON text ended by a NUL.
   const child = spawn(support.chromium, [...support.chromiumFlags, ...flags, 'about:blank'], {
@@ -96,7 +92,7 @@ async function launchBare() {
       await send('Browser.close').catch(() => {});
       await ended;
     }
-    fs.rmSync(profile, { recursive: true, force: true });
+    profile.remove();
   }
 
   return { entryTime, close };

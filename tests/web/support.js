@@ -77,27 +77,34 @@ async function until(what, check, timeout = 5000) {
 }
 
 // How the tests and the figures start Debian's Chromium: headless, with nothing of its own
-// on the network.
+// on the network, in a window the size of the tests' pages.
 const chromiumFlags = [
   '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--window-size=1024,768',
 ];
+
+// A fresh profile for one browser, to be removed once the browser has gone.
+function freshProfile() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gavchik-chromium-'));
+  return { dir, remove: () => fs.rmSync(dir, { recursive: true, force: true }) };
+}
 
 // Debian's Chromium, headless, in a fresh profile that goes away with it.
 async function launch() {
   const puppeteer = require('puppeteer-core');
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gavchik-chromium-'));
+  const profile = freshProfile();
   const browser = await puppeteer.launch({
     executablePath: chromium,
     headless: true,
-    userDataDir: profile,
+    userDataDir: profile.dir,
     args: chromiumFlags,
     defaultViewport: { width: 1024, height: 768, deviceScaleFactor: 1 },
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    profile.remove();
   };
   return browser;
 }
@@ -270,8 +277,8 @@ function shareServerAndBrowser() {
 }
 
 module.exports = {
-  site, nativeReplay, nodeReplay, pictureTool, chromium, chromiumFlags, serve, servePython,
-  launch, open, shareServerAndBrowser, until,
+  site, nativeReplay, nodeReplay, pictureTool, chromium, chromiumFlags, freshProfile,
+  serve, servePython, launch, open, shareServerAndBrowser, until,
   runNative, runNode,
   decodePng, randomScript, scenarioFiles, badScripts,
 };
