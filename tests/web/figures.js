@@ -3,6 +3,12 @@
 // tabs that nothing watches while they load, bare-chromium.js), five game minutes through
 // gavchik.replay against the desktop's gavchik-replay, and the idle page's CPU. Run by
 // scripts/web.sh --figures; prints a Markdown table.
+//
+// With GAVCHIK_FIGURES_BESIDE naming another built site (an older tree's build-web/site),
+// that site is measured beside this one in the same run, every figure taken in turn for
+// both so that both meet the same load on the machine, and printed as a Before column
+// (that site) and an After column (this one). Its replays are held to the desktop tool
+// named by GAVCHIK_FIGURES_BESIDE_REPLAY, or to this site's when that is not set.
 'use strict';
 
 const fs = require('node:fs');
@@ -18,12 +24,15 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const range = (values, digits = 0) =>
   `${Math.min(...values).toFixed(digits)} to ${Math.max(...values).toFixed(digits)}`;
 
-// Raw and gzipped bytes of the named site files.
-function weight(names) {
+const loadsPerFigure = 7;
+const replayRuns = 5;
+
+// Raw and gzipped bytes of the named files of the site at `root`.
+function weight(root, names) {
   let raw = 0;
   let gzipped = 0;
   for (const name of names) {
-    const bytes = fs.readFileSync(path.join(support.site, name));
+    const bytes = fs.readFileSync(path.join(root, name));
     raw += bytes.length;
     gzipped += zlib.gzipSync(bytes, { level: 9 }).length;
   }
@@ -32,18 +41,21 @@ function weight(names) {
 
 // When the performance entry `name` (a mark, or a paint) comes, in each of `runs` loads
 // of every target ({ url, name }), taken in turn so that all of them meet the same load
-// on the machine; and that load at each round. Each load is in a new tab: a tab kept
-// open would keep the page's compiled module in its process for the next load. With
-// `cached`, the loads are return visits: a first round, not timed, fills the browser's
-// cache, each load waiting for its entry as the timed ones do (the module's fetch does
-// not hold back the page's load event). `entryTime(url, name, cached)` makes one load.
+// on the machine, in the reverse order every other round so that none always follows the
+// same one; and that load at each round. Each load is in a new tab: a tab kept open would
+// keep the page's compiled module in its process for the next load. With `cached`, the
+// loads are return visits: a first round, not timed, fills the browser's cache, each load
+// waiting for its entry as the timed ones do (the module's fetch does not hold back the
+// page's load event). `entryTime(url, name, cached)` makes one load.
 async function entryTimes(entryTime, targets, runs, cached) {
   const times = targets.map(() => []);
   const loads = [];
   for (let round = cached ? -1 : 0; round < runs; ++round) {
     // Other work on the machine shows in every figure: the load is printed beside them.
     if (round >= 0) loads.push(os.loadavg()[0]);
-    for (const [k, { url, name }] of targets.entries()) {
+    const order = [...targets.entries()];
+    if (round % 2 !== 0) order.reverse();
+    for (const [k, { url, name }] of order) {
       const time = await entryTime(url, name, cached);
       if (round >= 0) times[k].push(time);
     }
@@ -66,9 +78,9 @@ function watchedEntryTime(browser) {
 
 // The floor under the first frame: the same index.html with every script taken out, its
 // heading, menu and empty canvas laid out and painted. Served until `close()`.
-async function scriptlessSite() {
+async function scriptlessSite(site) {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'gavchik-static-'));
-  const html = fs.readFileSync(path.join(support.site, 'index.html'), 'utf8');
+  const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
   fs.writeFileSync(path.join(root, 'index.html'), html.replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, ''));
   const server = await support.servePython(root);
   return {
@@ -80,28 +92,38 @@ async function scriptlessSite() {
   };
 }
 
-async function replayTimes(browser, url, script, runs) {
-  const page = await browser.newPage();
-  await page.goto(`${url}index.html?replay`);
-  // The replay hook's module is fetched by the first replay: not timed.
-  await page.evaluate(() => window.gavchik.replay(''));
-  const web = [];
-  const desktop = [];
-  for (let i = 0; i < runs; ++i) {
-    web.push(
-      await page.evaluate(async (text) => {
-        const start = performance.now();
-        await window.gavchik.replay(text);
-        return performance.now() - start;
-      }, script),
-    );
-    const start = process.hrtime.bigint();
-    const r = spawnSync(support.nativeReplay, ['-'], { input: script, maxBuffer: 1 << 28 });
-    desktop.push(Number(process.hrtime.bigint() - start) / 1e6);
-    if (r.status !== 0) throw new Error(String(r.stderr));
+// `runs` replays of `script` through each site's gavchik.replay, each followed by the
+// same through the desktop tool it is held to, the sites in turn.
+async function replayTimes(browser, sites, script, runs) {
+  const pages = [];
+  try {
+    for (const site of sites) {
+      const page = await browser.newPage();
+      pages.push(page);
+      await page.goto(`${site.server.url}index.html?replay`);
+      // The replay hook's module is fetched by the first replay: not timed.
+      await page.evaluate(() => window.gavchik.replay(''));
+    }
+    const times = sites.map(() => ({ web: [], desktop: [] }));
+    for (let i = 0; i < runs; ++i) {
+      for (const [k, site] of sites.entries()) {
+        times[k].web.push(
+          await pages[k].evaluate(async (text) => {
+            const start = performance.now();
+            await window.gavchik.replay(text);
+            return performance.now() - start;
+          }, script),
+        );
+        const start = process.hrtime.bigint();
+        const r = spawnSync(site.nativeReplay, ['-'], { input: script, maxBuffer: 1 << 28 });
+        times[k].desktop.push(Number(process.hrtime.bigint() - start) / 1e6);
+        if (r.status !== 0) throw new Error(`${site.nativeReplay}: ${r.stderr}`);
+      }
+    }
+    return times;
+  } finally {
+    for (const page of pages) await page.close();
   }
-  await page.close();
-  return { web, desktop };
 }
 
 // The renderer's main-thread task time over `seconds`, from Chromium's own metrics: the
@@ -136,84 +158,150 @@ async function idleCpu(browser, url, seconds) {
 // already runs does not meet.
 const startUp = () => sleep(3000);
 
-(async () => {
-  const server = await support.servePython();
-  let browser = null;
-  try {
-    // What a visit fetches, and the replay hook's module that only a replay fetches.
-    const visit = weight(['index.html', 'gavchik.js', 'gavchik.wasm']);
-    const replayer = weight(['gavchik-replay.js', 'gavchik-replay.wasm']);
-    const firstFrames = [];
-    const scriptless = await scriptlessSite();
-    try {
-      const targets = [
-        { url: server.url, name: 'gavchik-first-frame' },
-        { url: scriptless.url, name: 'first-contentful-paint' },
-      ];
-      const measure = async (entryTime, cached, what, goal = '') => {
-        const { times, loads } = await entryTimes(entryTime, targets, 7, cached);
-        firstFrames.push({ what, goal, times: times[0], loads, floor: times[1] });
-      };
-      // The first frame as a player's browser draws it, in tabs that nothing watches while
-      // they load. The goal is the first visit's.
-      const bare = await launchBare();
-      try {
-        await startUp();
-        await measure(bare.entryTime, false, 'left alone while it loads, nothing cached', 'at most 150 ms');
-        await measure(bare.entryTime, true, 'left alone while it loads, a return visit from the browser\'s cache');
-      } finally {
-        await bare.close();
-      }
-      // The way earlier runs measured it, for comparison.
-      browser = await support.launch();
-      await startUp();
-      await measure(watchedEntryTime(browser), false, 'watched by puppeteer as the tests do, nothing cached');
-    } finally {
-      scriptless.close();
-    }
-    // A busy five minutes: clicks, moves, boxes answered, a dump every five seconds.
-    const script = support.randomScript(1, 5);
-    const replay = await replayTimes(browser, server.url, script, 5);
-    const ratio = median(replay.web) / median(replay.desktop);
-    const cpu = [];
-    const floor = [];
-    for (let i = 0; i < 2; ++i) {
-      cpu.push(await idleCpu(browser, server.url, 30));
-      floor.push(await idleCpu(browser, null, 30));
-    }
+// The sites measured: the one beside first, as the Before column.
+const sites = [{ root: support.site, nativeReplay: support.nativeReplay }];
+if (process.env.GAVCHIK_FIGURES_BESIDE) {
+  sites.unshift({
+    root: path.resolve(process.env.GAVCHIK_FIGURES_BESIDE),
+    nativeReplay: process.env.GAVCHIK_FIGURES_BESIDE_REPLAY || support.nativeReplay,
+  });
+}
 
+// Each row of the table: what it measures, a cell for each site (its figures in `r`, the
+// figures of the whole run in `run`), and the goal.
+const kB = (bytes, digits = 0) => (bytes / 1024).toFixed(digits);
+const files = (r, names) =>
+  names.map((name) => `${name} ${kB(r.files[name].gzipped, 1)} kB (${kB(r.files[name].raw, 1)} kB)`).join(', ');
+const rows = [
+  {
+    what: 'Page weight, what a visit fetches (wasm + js + html + css), gzip -9',
+    cell: (r) =>
+      `${kB(r.visit.gzipped)} kB (${kB(r.visit.raw)} kB unpacked); the replay hook's module, fetched by the ` +
+      `first replay, ${kB(r.replayer.gzipped)} kB more (${kB(r.replayer.raw)} kB)`,
+    goal: 'at most 250 kB',
+  },
+  {
+    what: 'The modules one by one, gzip -9 (unpacked)',
+    cell: (r) =>
+      `${files(r, ['gavchik.wasm', 'gavchik.js'])}; the replay hook's ` +
+      `${files(r, ['gavchik-replay.wasm', 'gavchik-replay.js'])}`,
+  },
+  ...[0, 1, 2].map((f) => ({
+    what: (run) =>
+      `Navigation to the first frame drawn, a new tab, ${run.firstFrames[f].what}, ${loadsPerFigure} loads ` +
+      `(load average ${range(run.firstFrames[f].loads, 1)}); beside it the floor, the same index.html without ` +
+      `its scripts painted, and the first frame over the floor in each round`,
+    cell: (r) => {
+      const { times, floor } = r.firstFrames[f];
+      const ratios = times.map((t, i) => t / floor[i]);
+      return (
+        `median ${median(times).toFixed(0)} ms (${range(times)} ms); the floor ${median(floor).toFixed(0)} ms ` +
+        `(${range(floor)} ms); ${median(ratios).toFixed(2)}x the floor (${range(ratios, 2)})`
+      );
+    },
+    goal: (run) => run.firstFrames[f].goal,
+  })),
+  {
+    what:
+      `Five game minutes of busy play: gavchik.replay in the page / the desktop's gavchik-replay ` +
+      `(process included), ${replayRuns} runs`,
+    cell: ({ replay }) => {
+      const ratios = replay.web.map((t, i) => t / replay.desktop[i]);
+      return (
+        `median ${median(replay.web).toFixed(0)} ms (${range(replay.web)}) / ` +
+        `${median(replay.desktop).toFixed(0)} ms (${range(replay.desktop)}): ` +
+        `${(median(replay.web) / median(replay.desktop)).toFixed(1)}x (each run ${range(ratios, 1)}x)`
+      );
+    },
+    goal: 'at most 3x',
+  },
+  {
+    what: 'CPU of the idle page, 30 s, renderer main thread (Chromium\'s TaskDuration)',
+    cell: ({ cpu }) =>
+      `${range(cpu.map((c) => c.task), 1)} % of one core (script ${range(cpu.map((c) => c.script), 1)} %)`,
+  },
+  {
+    // Measured once a round for all sites: the same in every column.
+    what: 'The same for an empty page that only asks for every animation frame',
+    cell: (r, run) =>
+      `${range(run.emptyCpu.map((c) => c.task), 1)} % (script ${range(run.emptyCpu.map((c) => c.script), 1)} %)`,
+  },
+];
+
+function printTable(run) {
+  const text = (value) => (typeof value === 'function' ? value(run) : value || '');
+  if (sites.length > 1) {
+    console.log(`Before: ${sites[0].root} (replays held to ${sites[0].nativeReplay})`);
+    console.log(`After: ${sites[1].root} (replays held to ${sites[1].nativeReplay})`);
+    console.log();
+    console.log('| What | Before | After | Goal |');
+    console.log('|---|---|---|---|');
+  } else {
     console.log('| What | Measured | Goal |');
     console.log('|---|---|---|');
-    const kB = (bytes) => (bytes / 1024).toFixed(0);
-    console.log(
-      `| Page weight, what a visit fetches (wasm + js + html + css), gzip -9 | ${kB(visit.gzipped)} kB ` +
-        `(${kB(visit.raw)} kB unpacked); the replay hook's module, fetched by the first replay, ` +
-        `${kB(replayer.gzipped)} kB more (${kB(replayer.raw)} kB) | at most 250 kB |`,
-    );
-    for (const { what, goal, times, loads, floor: paints } of firstFrames) {
-      console.log(
-        `| Navigation to the first frame drawn, a new tab, ${what}, 7 loads; beside it the floor, the same ` +
-          `index.html without its scripts painted | median ${median(times).toFixed(0)} ms ` +
-          `(${range(times)} ms; load average ${range(loads, 1)}); the floor ${median(paints).toFixed(0)} ms ` +
-          `(${range(paints)} ms) | ${goal} |`,
-      );
+  }
+  for (const row of rows) {
+    const cells = run.sites.map((r) => row.cell(r, run));
+    console.log(`| ${text(row.what)} | ${cells.join(' | ')} | ${text(row.goal)} |`);
+  }
+}
+
+(async () => {
+  const servers = [];
+  let browser = null;
+  try {
+    const run = { sites: sites.map(() => ({ firstFrames: [], cpu: [] })), firstFrames: [], emptyCpu: [] };
+    for (const [k, site] of sites.entries()) {
+      const r = run.sites[k];
+      // What a visit fetches, and the replay hook's module that only a replay fetches.
+      r.visit = weight(site.root, ['index.html', 'gavchik.js', 'gavchik.wasm']);
+      r.replayer = weight(site.root, ['gavchik-replay.js', 'gavchik-replay.wasm']);
+      r.files = {};
+      for (const name of ['gavchik.wasm', 'gavchik.js', 'gavchik-replay.wasm', 'gavchik-replay.js']) {
+        r.files[name] = weight(site.root, [name]);
+      }
+      site.server = await support.servePython(site.root);
+      servers.push(site.server);
+      site.scriptless = await scriptlessSite(site.root);
+      servers.push(site.scriptless);
     }
-    console.log(
-      `| Five game minutes of busy play: gavchik.replay in the page / the desktop's gavchik-replay ` +
-        `(process included), 5 runs | median ${median(replay.web).toFixed(0)} ms / ` +
-        `${median(replay.desktop).toFixed(0)} ms: ${ratio.toFixed(1)}x | at most 3x |`,
-    );
-    console.log(
-      `| CPU of the idle page, 30 s, renderer main thread (Chromium's TaskDuration) | ` +
-        `${range(cpu.map((c) => c.task), 1)} % of one core (script ${range(cpu.map((c) => c.script), 1)} %) | |`,
-    );
-    console.log(
-      `| The same for an empty page that only asks for every animation frame | ` +
-        `${range(floor.map((c) => c.task), 1)} % (script ${range(floor.map((c) => c.script), 1)} %) | |`,
-    );
+    // Every site's page, then its floor.
+    const targets = sites.flatMap((site) => [
+      { url: site.server.url, name: 'gavchik-first-frame' },
+      { url: site.scriptless.url, name: 'first-contentful-paint' },
+    ]);
+    const measure = async (entryTime, cached, what, goal = '') => {
+      const { times, loads } = await entryTimes(entryTime, targets, loadsPerFigure, cached);
+      run.firstFrames.push({ what, goal, loads });
+      for (const [k, r] of run.sites.entries()) r.firstFrames.push({ times: times[2 * k], floor: times[2 * k + 1] });
+    };
+    // The first frame as a player's browser draws it, in tabs that nothing watches while
+    // they load. The goal is the first visit's.
+    const bare = await launchBare();
+    try {
+      await startUp();
+      await measure(bare.entryTime, false, 'left alone while it loads, nothing cached', 'at most 150 ms');
+      await measure(bare.entryTime, true, 'left alone while it loads, a return visit from the browser\'s cache');
+    } finally {
+      await bare.close();
+    }
+    // The way earlier runs measured it, for comparison.
+    browser = await support.launch();
+    await startUp();
+    await measure(watchedEntryTime(browser), false, 'watched by puppeteer as the tests do, nothing cached');
+
+    // A busy five minutes: clicks, moves, boxes answered, a dump every five seconds.
+    const script = support.randomScript(1, 5);
+    const replays = await replayTimes(browser, sites, script, replayRuns);
+    for (const [k, r] of run.sites.entries()) r.replay = replays[k];
+    for (let i = 0; i < 2; ++i) {
+      for (const [k, site] of sites.entries()) run.sites[k].cpu.push(await idleCpu(browser, site.server.url, 30));
+      run.emptyCpu.push(await idleCpu(browser, null, 30));
+    }
+    printTable(run);
   } finally {
     if (browser) await browser.close();
-    server.close();
+    for (const server of servers) server.close();
   }
 })().catch((e) => {
   console.error(e);
