@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks Gavchik as a distribution would see it, without a container:
-#   configure and build from scratch (or take an existing build tree), install into a
-#   staging folder (DESTDIR), validate the installed menu entry and metainfo, check that
-#   they name a program and icons that are really installed, build the Debian package
-#   with CPack, list what it holds and check its control fields. Prints a summary.
+#   configure and build from scratch (the preset package, in a folder of its own) or take
+#   an existing build tree, install into a staging folder (DESTDIR), validate the
+#   installed menu entry and metainfo, check that they name a program and icons that are
+#   really installed, build the Debian package with CPack, list what it holds and check
+#   its control fields. Prints a summary.
 #
 #   scripts/check-install.sh                      # a fresh build in a temporary folder
 #   scripts/check-install.sh --build-dir build    # an existing, built tree (what CTest runs)
@@ -44,8 +45,7 @@ done
 if [ -z "$build_dir" ]; then
   build_dir=$work_dir/build
   step "configure and build in $build_dir"
-  cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
-    -DGAVCHIK_BUILD_TESTS=OFF -DGAVCHIK_BUILD_BENCHMARKS=OFF >/dev/null
+  cmake -S "$source_dir" --preset package -B "$build_dir" >/dev/null
   cmake --build "$build_dir" -j"$(nproc)" >"$work_dir/build.log" 2>&1 ||
     { tail -n 40 "$work_dir/build.log"; exit 1; }
   pass "fresh configure and build"

@@ -4,7 +4,8 @@
 # plus a bounded run of the script reader's fuzzer. scripts/test.sh runs this after the
 # normal build and tests.
 #
-#   scripts/sanitize.sh                    build build-asan and run its tests
+#   scripts/sanitize.sh                    build build-asan and run its tests (the presets
+#                                          asan; GAVCHIK_ASAN_DIR names another tree)
 #   scripts/sanitize.sh --valgrind [DIR]   memcheck, with the normal build in DIR (build):
 #                                          a replayed game, the real window off-screen
 #                                          (the Qt tests) and the game itself on Xvfb
@@ -87,15 +88,20 @@ fi
 # sanitizers on; line tables are all a report needs to name the lines.
 # The Qt window, the packaging and the real-display tests add nothing under the
 # sanitizers (their faults would be Qt's or the desktop's), so this build leaves them out.
+# All of that is the configure preset asan; the sanitizers' options are its test preset's.
+jobs="$(nproc)"
 dir="${GAVCHIK_ASAN_DIR:-build-asan}"
-cmake -S . -B "$dir" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only" \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only" \
-  -DGAVCHIK_SANITIZE=ON -DGAVCHIK_BUILD_QT=OFF -DGAVCHIK_BUILD_BENCHMARKS=OFF \
-  -DGAVCHIK_WERROR=ON >/dev/null
-cmake --build "$dir" -j"$(nproc)"
-
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
+cmake --preset asan -B "$dir" >/dev/null
+if [ "$(realpath -m "$dir")" = "$(realpath -m build-asan)" ]; then
+  cmake --build --preset asan -j"$jobs"
+  ctest --preset asan -j"$jobs"
+else
+  # A test preset runs in its own tree only: another takes the preset's environment.
+  command -v jq >/dev/null || { echo "jq is missing: run scripts/install-deps.sh" >&2; exit 2; }
+  cmake --build "$dir" -j"$jobs"
+  environment="$(jq -r --arg root "$PWD" '.testPresets[] | select(.name == "asan")
+    | .environment | to_entries[] | "\(.key)=\(.value | gsub("\\$\\{sourceDir\\}"; $root))"' \
+    CMakePresets.json)"
+  mapfile -t environment <<<"$environment"
+  env "${environment[@]}" ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+fi

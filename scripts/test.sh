@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything with warnings as errors and runs every
 # test; and the suites of the game's own code again under AddressSanitizer,
 # UndefinedBehaviorSanitizer and LeakSanitizer, with a bounded fuzzing run. Prints how
-# long each stage took and, last, how many tests passed and failed in all.
+# long each stage took and, last, how many tests passed and failed in all. The build
+# trees are CMakePresets.json's (docs/testing.md).
 #
 # The sanitizer pass is all computing, while the desktop and page tests spend most of
 # their time waiting on a real clock (a game played for two minutes in Xvfb, a page
@@ -44,15 +45,11 @@ summary() {
 trap summary EXIT
 
 configure() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAVCHIK_WERROR=ON >/dev/null
+  cmake --preset desktop >/dev/null
 }
 stage "install what is missing" scripts/install-deps.sh
-# New build trees are Ninja's, which keeps every core busy across targets where make
-# finishes each library before it starts on the files that use it. (An existing tree
-# keeps its generator.)
-if [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null; then export CMAKE_GENERATOR=Ninja; fi
 stage "configure" configure
-stage "build" cmake --build build -j"$jobs"
+stage "build" cmake --build --preset desktop -j"$jobs"
 
 # A job of its own (a process group), so that a failure in front can stop all of it; but
 # not a session of its own, which the kernel would give a fair share of the processor
@@ -63,7 +60,7 @@ nice -n 19 scripts/sanitize.sh </dev/null >"$logs/sanitizers.log" 2>&1 &
 background=$!
 set +m
 
-stage "every test" ctest --test-dir build --output-on-failure -j"$jobs"
+stage "every test" ctest --preset desktop -j"$jobs"
 stage "web page: build and test" scripts/web.sh --tests
 
 echo "== sanitizers: build and test (beside the stages above)"

@@ -8,7 +8,8 @@
 #   scripts/web.sh --figures     build, then measure the page (README, Figures)
 #
 # The desktop build tree (build/, or GAVCHIK_NATIVE_BUILD) lends the page the pictures as
-# the desktop decodes them, and the tests the desktop's gavchik-replay.
+# the desktop decodes them, and the tests the desktop's gavchik-replay. The page's own tree,
+# build-web/, is the preset web (CMakePresets.json): Debian's Emscripten toolchain file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,31 +22,26 @@ case "$mode" in
     ;;
 esac
 
-for tool in emcmake node python3 dpkg; do
+for tool in emcc node python3; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 2; }
 done
-
-# Emscripten's JavaScript optimiser needs acorn: Debian's node-acorn, reached through
-# NODE_PATH (the node on PATH may not look in Debian's folder by itself).
-acorn="$(dpkg -L node-acorn 2>/dev/null | grep -m1 '/acorn/package.json$' || true)"
-if [ -z "$acorn" ]; then
+# Emscripten's JavaScript optimiser needs acorn: the web preset puts Debian's folder of
+# node modules on NODE_PATH, where node-acorn has it.
+if [ ! -f /usr/share/nodejs/acorn/package.json ]; then
   echo "node-acorn is missing: run scripts/install-deps.sh" >&2
   exit 2
 fi
-NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
-export NODE_PATH
 
 jobs="$(nproc)"
 
 native="${GAVCHIK_NATIVE_BUILD:-build}"
 if [ ! -f "$native/CMakeCache.txt" ]; then
-  cmake -S . -B "$native" -DGAVCHIK_BUILD_QT=OFF >/dev/null
+  cmake --preset desktop -B "$native" -DGAVCHIK_BUILD_QT=OFF >/dev/null
 fi
 cmake --build "$native" -j"$jobs" --target gavchik-web-pictures gavchik-replay >/dev/null
 
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
-  -DGAVCHIK_NATIVE_BUILD="$(cd "$native" && pwd)" -DGAVCHIK_WERROR=ON >/dev/null
-cmake --build build-web -j"$jobs" >/dev/null
+cmake --preset web -DGAVCHIK_NATIVE_BUILD="$(cd "$native" && pwd)" >/dev/null
+cmake --build --preset web -j"$jobs" >/dev/null
 echo "The page: build-web/site/"
 
 case "$mode" in
@@ -59,7 +55,7 @@ case "$mode" in
       echo "$lock" >tests/web/node_modules/.gavchik-lock
     fi
     if [ "$mode" = --tests ]; then
-      ctest --test-dir build-web -L web --output-on-failure -j"$jobs"
+      ctest --preset web -j"$jobs"
     else
       GAVCHIK_SITE="$PWD/build-web/site" GAVCHIK_NATIVE_REPLAY="$(cd "$native" && pwd)/gavchik-replay" \
         node tests/web/figures.js
