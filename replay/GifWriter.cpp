@@ -3,11 +3,8 @@
 #include <gif_lib.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <deque>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -17,14 +14,8 @@
 namespace {
 
 constexpr std::size_t kMaxColours = 256;
-// The longest delay one frame can carry, in hundredths.
+// The longest delay one image can carry, in hundredths.
 constexpr std::int64_t kLongestDelay = 65535;
-// "GIF89a" and the logical screen descriptor, before the global colour table.
-constexpr std::size_t kScreenBytes = 13;
-// Pixels of a colour before it has a place in the global palette.
-constexpr std::int64_t kEnoughPixels = 8;
-// The frames' pixels from which the global palette is chosen; held until then.
-constexpr std::size_t kSurveyPixels = std::size_t{1} << 20;
 
 // Where pixel x, y of the canvas lies among a frame's pixels over `area`, row by row.
 std::size_t IndexIn(const TRect& area, int x, int y) {
@@ -57,115 +48,135 @@ struct ColourMap {
   ColorMapObject* map;
 };
 
-}  // namespace
-
-// giflib's encoder, writing into memory, and the file the whole goes to at the end: the
-// header's width and global palette are known only then. Every call checked; the first
-// failure reported with the system's reason when it was the writing that failed.
-class GifWriter::File {
+// Writes an image's indices as runs: (count - 1, index) pairs.
+class RunWriter {
  public:
-  File(const std::filesystem::path& path, int width, int height) : path_(path) {
-    // Opened now, so that a path that cannot be written fails before the run.
-    out_ = std::fopen(path.c_str(), "wb");
-    if (!out_) Fail(errno);
-    int error = 0;
-    gif_ = EGifOpen(this, &File::Output, &error);
-    if (!gif_) Fail(0, error);
-    EGifSetGifVersion(gif_, true);
-    // A full table for now; Close puts in the colours and cuts it to their size.
-    const ColourMap room(std::vector<TColor>(kMaxColours, clBlack));
-    target_ = &head_;
-    Check(EGifPutScreenDesc(gif_, width, height, 8, 0, room.map));
-    if (head_.size() != kScreenBytes + 3 * kMaxColours) Fail(0, E_GIF_ERR_WRITE_FAILED);
-    target_ = &body_;
+  explicit RunWriter(std::vector<std::uint8_t>& runs) : runs_(runs) {}
+
+  void Add(std::uint8_t index) {
+    if (index != index_ || count_ == 256) Flush();
+    index_ = index;
+    ++count_;
   }
 
-  ~File() {
-    if (gif_) EGifCloseFile(gif_, nullptr);
-    if (out_) std::fclose(out_);
-  }
-  File(const File&) = delete;
-  File& operator=(const File&) = delete;
-
-  GifFileType* Gif() const { return gif_; }
-
-  // Where giflib's bytes go from now on; gives where they went so far.
-  std::vector<GifByteType>* Into(std::vector<GifByteType>* bytes) {
-    return std::exchange(target_, bytes);
-  }
-
-  void Check(int result) {
-    if (outOfMemory_) throw std::bad_alloc();
-    if (result == GIF_ERROR) Fail(0, gif_ ? gif_->Error : 0);
-  }
-
-  // Writes the file: the header with a canvas `width` wide and the `global` palette,
-  // `first`, then everything else.
-  void Close(int width, const std::vector<TColor>& global, const std::vector<GifByteType>& first) {
-    int error = 0;
-    target_ = &body_;
-    GifFileType* gif = std::exchange(gif_, nullptr);
-    if (EGifCloseFile(gif, &error) == GIF_ERROR) Fail(0, error);
-    if (outOfMemory_) throw std::bad_alloc();
-
-    const int bits = Bits(global.size());
-    std::vector<GifByteType> head(head_.begin(), head_.begin() + kScreenBytes);
-    head[6] = static_cast<GifByteType>(width & 0xFF);
-    head[7] = static_cast<GifByteType>(width >> 8);
-    head[10] = static_cast<GifByteType>((head[10] & ~0x07) | (bits - 1));
-    for (std::size_t i = 0; i < (std::size_t{1} << bits); ++i) {
-      const TColor c = i < global.size() ? global[i] : clBlack;
-      head.insert(head.end(), {static_cast<GifByteType>(c >> 16), static_cast<GifByteType>(c >> 8),
-                               static_cast<GifByteType>(c)});
-    }
-
-    const std::vector<GifByteType>* const parts[] = {&head, &first, &body_};
-    for (const std::vector<GifByteType>* part : parts)
-      if (std::fwrite(part->data(), 1, part->size(), out_) != part->size())
-        Fail(errno ? errno : EIO);
-    if (std::fflush(out_) != 0) Fail(errno);
-    if (std::fclose(std::exchange(out_, nullptr)) != 0) Fail(errno);
+  // After the last index.
+  void Flush() {
+    if (count_ > 0) runs_.insert(runs_.end(), {static_cast<std::uint8_t>(count_ - 1), index_});
+    count_ = 0;
   }
 
  private:
-  static int Output(GifFileType* gif, const GifByteType* bytes, int size) {
-    auto* self = static_cast<File*>(gif->UserData);
-    try {
-      self->target_->insert(self->target_->end(), bytes, bytes + size);
-    } catch (const std::bad_alloc&) {  // never through giflib's C
-      self->outOfMemory_ = true;
+  std::vector<std::uint8_t>& runs_;
+  std::uint8_t index_ = 0;
+  int count_ = 0;
+};
+
+// An image's indices, one after the other, out of its runs.
+class RunReader {
+ public:
+  explicit RunReader(const std::vector<std::uint8_t>& runs) : runs_(runs) {}
+
+  std::uint8_t Next() {
+    if (left_ == 0) {
+      left_ = runs_[at_] + 1;
+      index_ = runs_[at_ + 1];
+      at_ += 2;
+    }
+    --left_;
+    return index_;
+  }
+
+ private:
+  const std::vector<std::uint8_t>& runs_;
+  std::size_t at_ = 0;
+  int left_ = 0;
+  std::uint8_t index_ = 0;
+};
+
+}  // namespace
+
+// giflib's encoder, writing into the file through our own output function (giflib's own
+// writing checks only some of its writes, and keeps no reason), or, without a file, only
+// counting the bytes. Closed on every way out.
+class GifWriter::Encoder {
+ public:
+  Encoder(const GifWriter& writer, std::FILE* file) : writer_(writer), file_(file) {
+    int error = 0;
+    gif_ = EGifOpen(this, &Encoder::Write, &error);
+    if (!gif_) Fail(error);
+    // Its graphic control extensions make it a GIF89a, which giflib's writing image by
+    // image does not find out by itself.
+    EGifSetGifVersion(gif_, true);
+  }
+  ~Encoder() {
+    if (gif_) EGifCloseFile(gif_, nullptr);
+  }
+  Encoder(const Encoder&) = delete;
+  Encoder& operator=(const Encoder&) = delete;
+
+  GifFileType* Gif() const { return gif_; }
+  std::size_t Bytes() const { return bytes_; }
+
+  // After every call: the system's reason where a write failed, else giflib's.
+  void Check(int result) const {
+    if (error_) writer_.Fail(std::strerror(error_));
+    if (result == GIF_ERROR) Fail(gif_->Error);
+  }
+
+  // Writes the trailer.
+  void Close() {
+    int error = 0;
+    const int result = EGifCloseFile(std::exchange(gif_, nullptr), &error);
+    if (error_) writer_.Fail(std::strerror(error_));
+    if (result == GIF_ERROR) Fail(error);
+  }
+
+ private:
+  static int Write(GifFileType* gif, const GifByteType* bytes, int size) {
+    auto* self = static_cast<Encoder*>(gif->UserData);
+    const auto n = static_cast<std::size_t>(size);
+    if (self->error_) return 0;
+    errno = 0;
+    if (self->file_ && std::fwrite(bytes, 1, n, self->file_) != n) {
+      self->error_ = errno ? errno : EIO;
       return 0;
     }
+    self->bytes_ += n;
     return size;
   }
 
-  [[noreturn]] void Fail(int systemError, int gifError = 0) const {
-    const char* gifReason = gifError ? GifErrorString(gifError) : nullptr;
-    const std::string reason = systemError ? std::strerror(systemError)
-                               : gifReason ? gifReason
-                                           : "giflib failed";
-    throw std::runtime_error("cannot write " + path_.string() + ": " + reason);
+  [[noreturn]] void Fail(int gifError) const {
+    const char* reason = GifErrorString(gifError);
+    writer_.Fail(reason ? reason : "giflib failed");
   }
 
-  std::filesystem::path path_;
-  std::FILE* out_ = nullptr;
+  const GifWriter& writer_;
+  std::FILE* file_;
+  std::size_t bytes_ = 0;
+  int error_ = 0;  // of the first write that failed
   GifFileType* gif_ = nullptr;
-  std::vector<GifByteType> head_;  // as giflib began it
-  std::vector<GifByteType> body_;  // every frame but the first, and the end
-  std::vector<GifByteType>* target_ = nullptr;
-  bool outOfMemory_ = false;
 };
 
+void GifWriter::FileCloser::operator()(std::FILE* file) const {
+  std::fclose(file);
+}
+
 GifWriter::GifWriter(const std::filesystem::path& path, int width, int height, int scale)
-    : scale_(scale), width_(width), height_(height) {
+    : path_(path), scale_(scale), width_(width), height_(height) {
   if (width <= 0 || height <= 0 || scale < 1 || scale > kMaxScale ||
       static_cast<std::int64_t>(width) * scale > 65535 ||
       static_cast<std::int64_t>(height) * scale > 65535)
     throw std::invalid_argument("no such animation size");
-  file_ = std::make_unique<File>(path, width * scale, height * scale);
+  // Opened now, so that a path that cannot be written fails before the run.
+  file_.reset(std::fopen(path.c_str(), "wb"));
+  if (!file_) Fail(std::strerror(errno));
 }
 
 GifWriter::~GifWriter() = default;
+
+void GifWriter::Fail(const std::string& reason) const {
+  throw std::runtime_error("cannot write " + path_.string() + ": " + reason);
+}
 
 void GifWriter::Add(const TRect& area, std::vector<TColor> pixels, std::int64_t start,
                     std::vector<TColor> beneath) {
@@ -179,64 +190,25 @@ void GifWriter::Add(const TRect& area, std::vector<TColor> pixels, std::int64_t 
     throw std::invalid_argument("a frame lies outside the canvas");
   if (!first_ && (area.Left != 0 || area.Top != 0 || area.Bottom != height_))
     throw std::invalid_argument("the first frame does not cover the canvas's height");
-  const std::int64_t previous = held_ ? held_->start : first_ ? first_->start : start;
+  const std::int64_t previous = !held_.empty() ? held_.back().start
+                                : first_       ? first_->start
+                                               : start;
   if (start < previous) throw std::invalid_argument("a frame earlier than the one before");
 
   width_ = std::max(width_, area.Right);
-  Learn(pixels);
-  Held next{area, std::move(pixels), start, std::move(beneath)};
   if (!first_) {
-    first_ = std::move(next);
+    first_ = Raw{area, std::move(pixels), start};
     return;
   }
-  if (queue_.empty() && !held_) firstDelay_ = start - first_->start;
-  if (held_) queue_.push_back(std::move(*held_));
-  queuedPixels_ += next.pixels.size();
-  held_ = std::move(next);
-  if (!chosen_ && queuedPixels_ >= kSurveyPixels) ChoosePalette();
-  if (chosen_) Flush();
-}
-
-// Writes the frames waiting for the global palette, now that each one's delay is known.
-void GifWriter::Flush() {
-  for (std::size_t i = 0; i < queue_.size(); ++i) {
-    const std::int64_t next = i + 1 < queue_.size() ? queue_[i + 1].start : held_->start;
-    Write(queue_[i], next - queue_[i].start);
-  }
-  queue_.clear();
-  queuedPixels_ = 0;
-}
-
-// The colours the frames so far use on enough pixels, first those of the frames with the
-// most pixels: a frame's codes start at the bits of the largest index it uses.
-void GifWriter::ChoosePalette() {
-  std::vector<std::pair<std::int64_t, TColor>> byUse;
-  for (const auto& [colour, use] : used_)
-    if (use.pixels >= kEnoughPixels) byUse.emplace_back(-use.framePixels, colour);
-  std::sort(byUse.begin(), byUse.end());
-  for (const auto& [pixels, colour] : byUse) {
-    if (global_.size() == kMaxColours) break;
-    globalIndex_.emplace(colour, static_cast<std::uint8_t>(global_.size()));
-    global_.push_back(colour);
-    used_.erase(colour);
-  }
-  chosen_ = true;
+  held_.push_back({start, Prepare(area, pixels, beneath)});
 }
 
 void GifWriter::Finish(std::int64_t end) {
-  if (!chosen_) ChoosePalette();
-  if (held_) {
-    Flush();
-    Write(*held_, std::max<std::int64_t>(end - held_->start, 0));
-  } else if (first_) {
-    firstDelay_ = std::max<std::int64_t>(end - first_->start, 0);
-  }
-  held_.reset();
-
-  std::vector<GifByteType> first;
+  if (!file_) throw std::logic_error("the GIF is written already");
+  std::vector<Image> first;
   if (first_) {
     // Black where the canvas reaches past the first frame, until a frame draws there.
-    Held& f = *first_;
+    Raw& f = *first_;
     const int from = f.area.Right - f.area.Left;
     if (f.area.Right < width_) {
       const int to = width_ - f.area.Left;
@@ -247,61 +219,50 @@ void GifWriter::Finish(std::int64_t end) {
       f.area.Right = width_;
       f.pixels = std::move(wider);
     }
-    std::vector<GifByteType>* rest = file_->Into(&first);
-    Write(f, firstDelay_);
-    file_->Into(rest);
+    first = Prepare(f.area, f.pixels, {});
+    // Only the first image uses the global palette: giflib keeps its copy of an image's
+    // own palette until the next image brings another, and loses it when the next has
+    // none. Every later image has a palette of its own all the same.
+    if (first.size() == 1) first.front().global = true;
   }
-  file_->Close(width_ * scale_, global_, first);
+  const std::unique_ptr<ColourMap> global = !first.empty() && first.front().global
+                                                ? std::make_unique<ColourMap>(first.front().palette)
+                                                : nullptr;
+
+  Encoder gif(*this, file_.get());
+  gif.Check(EGifPutScreenDesc(gif.Gif(), width_ * scale_, height_ * scale_, 8, 0,
+                              global ? global->map : nullptr));
+  // Each frame shows until the next one's start, the last until the end.
+  const auto until = [&](std::size_t next, std::int64_t start) {
+    return next < held_.size() ? held_[next].start : std::max(end, start);
+  };
+  if (first_) Write(gif, first, until(0, first_->start) - first_->start);
+  for (std::size_t i = 0; i < held_.size(); ++i)
+    Write(gif, held_[i].images, until(i + 1, held_[i].start) - held_[i].start);
+  gif.Close();
+  if (std::fflush(file_.get()) != 0) Fail(std::strerror(errno));
+  if (std::fclose(file_.release()) != 0) Fail(std::strerror(errno));
 }
 
-// Counts the pixels of each colour not in the global palette. Once it is chosen, a colour
-// gets a place there while it has room, as soon as the frames have used it on enough
-// pixels: a picture's stray colours, a pixel here and there, would take the places of
-// the colours many frames share.
-void GifWriter::Learn(const std::vector<TColor>& pixels) {
-  ++frames_;
-  for (std::size_t i = 0; i < pixels.size();) {
-    const TColor c = pixels[i];
-    std::size_t run = 1;
-    while (i + run < pixels.size() && pixels[i + run] == c) ++run;
-    i += run;
-    if (global_.size() == kMaxColours || globalIndex_.contains(c)) continue;
-    Use& used = used_[c];
-    used.pixels += static_cast<std::int64_t>(run);
-    if (used.frame != frames_) {
-      used.frame = frames_;
-      used.framePixels += static_cast<std::int64_t>(pixels.size());
-    }
-    if (!chosen_ || used.pixels < kEnoughPixels) continue;
-    used_.erase(c);
-    globalIndex_.emplace(c, static_cast<std::uint8_t>(global_.size()));
-    global_.push_back(c);
-  }
+std::vector<GifWriter::Image> GifWriter::Prepare(const TRect& area,
+                                                 const std::vector<TColor>& pixels,
+                                                 const std::vector<TColor>& beneath) {
+  std::vector<Image> images;
+  for (const TRect& band : Bands(area, pixels))
+    images.push_back(Index(area, band, pixels, beneath.empty() ? nullptr : &beneath));
+  return images;
 }
 
-void GifWriter::Write(const Held& frame, std::int64_t delay) {
-  const std::vector<TRect> pieces = Pieces(frame);
-  // Every piece but the last shows at once: together they are one picture.
-  for (std::size_t i = 0; i < pieces.size(); ++i)
-    WriteImage(frame, pieces[i], i + 1 < pieces.size() ? 0 : std::min(delay, kLongestDelay));
-  // A picture that holds longer than one frame can say: a pixel that changes nothing.
-  for (delay -= kLongestDelay; delay > 0; delay -= kLongestDelay) {
-    const Held pause{{0, 0, 1, 1}, {kUnchanged}, 0, {}};
-    WriteImage(pause, pause.area, std::min(delay, kLongestDelay));
-  }
-}
+// The whole area where it has at most 256 colours; else runs of whole rows of at most
+// 256 colours, and a row of more in pieces of its own.
+std::vector<TRect> GifWriter::Bands(const TRect& a, const std::vector<TColor>& pixels) const {
+  std::unordered_set<TColor> all;
+  for (std::size_t i = 0; i < pixels.size() && all.size() <= kMaxColours; ++i)
+    if (i == 0 || pixels[i] != pixels[i - 1]) all.insert(pixels[i]);
+  if (all.size() <= kMaxColours) return {a};
+  const auto at = [&](int x, int y) { return pixels[IndexIn(a, x, y)]; };
 
-std::vector<TRect> GifWriter::Pieces(const Held& frame) const {
-  const TRect& a = frame.area;
-  bool global = true;
-  for (std::size_t i = 0; i < frame.pixels.size() && global; ++i)
-    global =
-        (i > 0 && frame.pixels[i] == frame.pixels[i - 1]) || globalIndex_.contains(frame.pixels[i]);
-  if (global) return {a};
-  const auto at = [&](int x, int y) { return frame.pixels[IndexIn(a, x, y)]; };
-
-  // Runs of whole rows of at most 256 colours; a row of more goes in pieces of its own.
-  std::vector<TRect> pieces;
+  std::vector<TRect> bands;
   std::unordered_set<TColor> band;
   int first = a.Top;
   for (int y = a.Top; y < a.Bottom; ++y) {
@@ -313,7 +274,7 @@ std::vector<TRect> GifWriter::Pieces(const Held& frame) const {
       band = std::move(joined);
       continue;
     }
-    if (y > first) pieces.push_back({a.Left, first, a.Right, y});
+    if (y > first) bands.push_back({a.Left, first, a.Right, y});
     band.clear();
     first = y;
     if (row.size() <= kMaxColours) {
@@ -324,167 +285,130 @@ std::vector<TRect> GifWriter::Pieces(const Held& frame) const {
     std::unordered_set<TColor> part;
     for (int x = a.Left; x < a.Right; ++x) {
       if (!part.contains(at(x, y)) && part.size() == kMaxColours) {
-        pieces.push_back({left, y, x, y + 1});
+        bands.push_back({left, y, x, y + 1});
         part.clear();
         left = x;
       }
       part.insert(at(x, y));
     }
-    pieces.push_back({left, y, a.Right, y + 1});
+    bands.push_back({left, y, a.Right, y + 1});
     first = y + 1;
   }
-  if (first < a.Bottom) pieces.push_back({a.Left, first, a.Right, a.Bottom});
-  return pieces;
+  if (first < a.Bottom) bands.push_back({a.Left, first, a.Right, a.Bottom});
+  return bands;
 }
 
-void GifWriter::WriteImage(const Held& frame, const TRect& piece, std::int64_t delay) {
-  const TRect& a = frame.area;
-  // The piece's own colours, in the order they come, and its pixels as indices into them.
-  own_.clear();
-  ownIndex_.clear();
-  ownPixels_.clear();
-  for (int y = piece.Top; y < piece.Bottom; ++y) {
-    const TColor* row = &frame.pixels[IndexIn(a, piece.Left, y)];
-    std::uint8_t index = 0;
-    for (int x = 0; x < piece.Right - piece.Left; ++x) {
-      if (x == 0 || row[x] != row[x - 1]) {
-        const auto [at, added] =
-            ownIndex_.try_emplace(row[x], static_cast<std::uint8_t>(own_.size()));
-        if (added) own_.push_back(row[x]);
-        index = at->second;
+// The band of the frame's pixels over `area` as an image of its own colours. A pixel that
+// keeps what shows is transparent; where `beneath` says what shows there and the band has
+// that colour, it may as well show it again: the band is then made both ways, and the one
+// giflib compresses smaller kept.
+GifWriter::Image GifWriter::Index(const TRect& area, const TRect& band,
+                                  const std::vector<TColor>& pixels,
+                                  const std::vector<TColor>* beneath) {
+  index_.clear();
+  std::vector<TColor> colours;
+  bool unchanged = false;
+  for (int y = band.Top; y < band.Bottom; ++y) {
+    const TColor* row = &pixels[IndexIn(area, band.Left, y)];
+    for (int x = 0; x < band.Right - band.Left; ++x) {
+      if (row[x] == kUnchanged) {
+        unchanged = true;
+      } else if ((x == 0 || row[x] != row[x - 1]) &&
+                 index_.try_emplace(row[x], static_cast<std::uint8_t>(colours.size())).second) {
+        colours.push_back(row[x]);
       }
-      ownPixels_.push_back(index);
     }
   }
-  const auto unchanged = ownIndex_.find(kUnchanged);
-  const int transparent = unchanged == ownIndex_.end() ? -1 : unchanged->second;
 
-  // The same piece in the global palette, where it has every colour: its codes start at
-  // the bits of the largest index the piece uses.
-  std::vector<std::uint8_t> inGlobal;
-  int largest = 0;
-  for (const TColor c : own_) {
-    const auto at = globalIndex_.find(c);
-    if (at == globalIndex_.end()) {
-      inGlobal.clear();
-      break;
+  const auto make = [&](bool again) {
+    Image image{band, colours, -1, false, {}};
+    const auto transparent = [&] {
+      if (image.transparent < 0) {
+        image.transparent = static_cast<int>(image.palette.size());
+        image.palette.push_back(clBlack);
+      }
+      return static_cast<std::uint8_t>(image.transparent);
+    };
+    // Looked up once per run of a colour.
+    std::optional<TColor> last;
+    std::uint8_t lastIndex = 0;
+    const auto find = [&](TColor c) {
+      if (c != last) {
+        const auto at = index_.find(c);
+        lastIndex = at == index_.end() ? transparent() : at->second;
+        last = c;
+      }
+      return lastIndex;
+    };
+    RunWriter runs(image.runs);
+    for (int y = band.Top; y < band.Bottom; ++y) {
+      const std::size_t from = IndexIn(area, band.Left, y);
+      for (int x = 0; x < band.Right - band.Left; ++x) {
+        const TColor c = pixels[from + x];
+        runs.Add(c != kUnchanged ? find(c) : again ? find((*beneath)[from + x]) : transparent());
+      }
     }
-    inGlobal.push_back(at->second);
-    largest = std::max<int>(largest, at->second);
-  }
-  std::vector<std::uint8_t> inOwn(own_.size());
-  for (std::size_t i = 0; i < inOwn.size(); ++i) inOwn[i] = static_cast<std::uint8_t>(i);
+    runs.Flush();
+    return image;
+  };
 
+  Image plain = make(false);
+  if (!unchanged || !beneath) return plain;
+  Image again = make(true);
+  if (again.runs == plain.runs) return plain;
+  return Size(again) < Size(plain) ? std::move(again) : std::move(plain);
+}
+
+// The bytes giflib makes of the image, in its counting encoder.
+std::size_t GifWriter::Size(const Image& image) {
+  if (!counter_) {
+    counter_ = std::make_unique<Encoder>(*this, nullptr);
+    // As large as a screen can be: any image fits.
+    counter_->Check(EGifPutScreenDesc(counter_->Gif(), 65535, 65535, 8, 0, nullptr));
+  }
+  const std::size_t before = counter_->Bytes();
+  Put(*counter_, image);
+  return counter_->Bytes() - before;
+}
+
+void GifWriter::Write(Encoder& to, const std::vector<Image>& images, std::int64_t delay) {
   GraphicsControlBlock control{};
   control.DisposalMode = DISPOSE_DO_NOT;
   control.UserInputFlag = false;
-  control.DelayTime = static_cast<int>(delay);
-  const auto putControl = [&](int transparentIndex) {
-    control.TransparentColor = transparentIndex < 0 ? NO_TRANSPARENT_COLOR : transparentIndex;
+  const auto putControl = [&](int transparent, std::int64_t hundredths) {
+    control.TransparentColor = transparent < 0 ? NO_TRANSPARENT_COLOR : transparent;
+    control.DelayTime = static_cast<int>(hundredths);
     GifByteType extension[4];
-    EGifGCBToExtension(&control, extension);
-    file_->Check(
-        EGifPutExtension(file_->Gif(), GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension));
+    const std::size_t length = EGifGCBToExtension(&control, extension);
+    to.Check(
+        EGifPutExtension(to.Gif(), GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension));
   };
-  const auto globalTransparent = [&] { return transparent < 0 ? -1 : inGlobal[transparent]; };
-
-  if (inGlobal.empty()) {
-    putControl(transparent);
-    Encode(frame, piece, inOwn, &own_, Bits(own_.size()));
-    return;
+  // Every band but the last shows at once: together they are one picture.
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    putControl(images[i].transparent, i + 1 < images.size() ? 0 : std::min(delay, kLongestDelay));
+    Put(to, images[i]);
   }
-  const int globalBits = Bits(static_cast<std::size_t>(largest) + 1);
-  const int ownBits = Bits(own_.size());
-  // A palette of its own shortens every code by at most the difference in bits, and
-  // costs its table: tried only where it might pay.
-  const std::int64_t pixels = static_cast<std::int64_t>(ownPixels_.size()) * scale_ * scale_;
-  if (ownBits >= globalBits || pixels * (globalBits - ownBits) / 8 <= 3 * (1 << ownBits)) {
-    putControl(globalTransparent());
-    Encode(frame, piece, inGlobal, nullptr, globalBits);
-    return;
+  // A picture that holds longer than one image can say: a pixel that changes nothing.
+  const Image pause{{0, 0, 1, 1}, {clBlack}, 0, false, {0, 0}};  // one run of index 0
+  for (delay -= kLongestDelay; delay > 0; delay -= kLongestDelay) {
+    putControl(pause.transparent, std::min(delay, kLongestDelay));
+    Put(to, pause);
   }
-  std::vector<GifByteType> inGlobalBytes;
-  std::vector<GifByteType> inOwnBytes;
-  std::vector<GifByteType>* out = file_->Into(&inGlobalBytes);
-  Encode(frame, piece, inGlobal, nullptr, globalBits);
-  file_->Into(&inOwnBytes);
-  Encode(frame, piece, inOwn, &own_, ownBits);
-  file_->Into(out);
-  const bool own = inOwnBytes.size() < inGlobalBytes.size();
-  putControl(own ? transparent : globalTransparent());
-  const std::vector<GifByteType>& chosen = own ? inOwnBytes : inGlobalBytes;
-  out->insert(out->end(), chosen.begin(), chosen.end());
 }
 
-// The piece's pixels (ownPixels_) as `index` maps them, in `palette` or, without one, in
-// the global palette with codes of `bits`.
-void GifWriter::Encode(const Held& frame, const TRect& piece,
-                       const std::vector<std::uint8_t>& index, const std::vector<TColor>* palette,
-                       int bits) {
-  GifFileType* gif = file_->Gif();
-  std::unique_ptr<ColourMap> map = palette ? std::make_unique<ColourMap>(*palette) : nullptr;
-  // giflib keeps a copy of a frame's own palette and, when the next frame has none,
-  // drops the copy without freeing it: free it first.
-  if (gif->Image.ColorMap) {
-    GifFreeMapObject(gif->Image.ColorMap);
-    gif->Image.ColorMap = nullptr;
-  }
-  // giflib starts the codes of a frame without a palette of its own at the bits of its
-  // copy of the global palette; that copy is used for nothing else (the header is made
-  // apart).
-  if (!palette) gif->SColorMap->BitsPerPixel = bits;
+void GifWriter::Put(Encoder& to, const Image& image) {
+  const std::unique_ptr<ColourMap> own =
+      image.global ? nullptr : std::make_unique<ColourMap>(image.palette);
   const int s = scale_;
-  const int width = piece.Right - piece.Left;
-  file_->Check(EGifPutImageDesc(gif, piece.Left * s, piece.Top * s, width * s,
-                                (piece.Bottom - piece.Top) * s, false, map ? map->map : nullptr));
-
-  // giflib's codes start at the palette's bits, and at least 2.
-  const int codeSize = std::max(bits, 2);
-  // A pixel that keeps what shows may as well show that colour again, where the palette
-  // has it: the encoder takes whichever compresses better.
-  const auto unchanged = ownIndex_.find(kUnchanged);
-  const int transparent =
-      unchanged == ownIndex_.end() || frame.beneath.empty() ? -1 : unchanged->second;
-  // Looked up once per colour and image: a frame covers few.
-  struct Known {
-    TColor shown = kUnchanged;
-    std::int16_t again = LzwEncoder::kNoAlternative;
-  };
-  std::array<Known, 64> known{};
-  const auto again = [&](TColor shown) {
-    Known& k = known[(shown * 2654435761U) >> 26];
-    if (k.shown == shown) return k.again;
-    k = {shown, LzwEncoder::kNoAlternative};
-    if (palette) {
-      if (const auto at = ownIndex_.find(shown); at != ownIndex_.end()) k.again = index[at->second];
-    } else if (const auto at = globalIndex_.find(shown);
-               at != globalIndex_.end() && at->second < (1 << codeSize)) {
-      k.again = at->second;
-    }
-    return k.again;
-  };
-
-  lzw_.Start(codeSize);
+  const TRect& a = image.area;
+  const int width = a.Right - a.Left;
+  to.Check(EGifPutImageDesc(to.Gif(), a.Left * s, a.Top * s, width * s, (a.Bottom - a.Top) * s,
+                            false, own ? own->map : nullptr));
   line_.resize(static_cast<std::size_t>(width) * s);
-  again_.resize(transparent < 0 ? 0 : line_.size());
-  const std::uint8_t* pixel = ownPixels_.data();
-  for (int y = piece.Top; y < piece.Bottom; ++y) {
-    const TColor* beneath =
-        transparent < 0 ? nullptr : &frame.beneath[IndexIn(frame.area, piece.Left, y)];
-    for (int x = 0; x < width; ++x) {
-      const std::uint8_t own = pixel[x];
-      const std::int16_t other =
-          own == transparent ? again(beneath[x]) : LzwEncoder::kNoAlternative;
-      for (int i = x * s; i < (x + 1) * s; ++i) {
-        line_[i] = index[own];
-        if (transparent >= 0) again_[i] = other;
-      }
-    }
-    pixel += width;
-    for (int copy = 0; copy < s; ++copy) lzw_.Add(line_, again_);
+  RunReader indices(image.runs);
+  for (int y = a.Top; y < a.Bottom; ++y) {
+    for (int x = 0; x < width; ++x)
+      std::fill_n(&line_[static_cast<std::size_t>(x) * s], s, indices.Next());
+    for (int copy = 0; copy < s; ++copy) to.Check(EGifPutLine(to.Gif(), line_.data(), width * s));
   }
-  std::vector<GifByteType> blocks = lzw_.Finish();
-  for (std::size_t at = 0; at < blocks.size(); at += blocks[at] + std::size_t{1})
-    file_->Check(EGifPutCodeNext(gif, &blocks[at]));
-  file_->Check(EGifPutCodeNext(gif, nullptr));
 }

@@ -1,29 +1,29 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "pixels/Frame.h"
-#include "replay/LzwEncoder.h"
 
-// An animated GIF built as it goes and written whole at the end: each frame is a rectangle
-// of a canvas that shows from a hundredth of a second on, and stays until the next one
-// replaces it. Pixels are enlarged by a whole factor, squares; the animation plays once.
+// An animated GIF through giflib, its frames held as they come and the file written whole
+// at the end, when the canvas's width, which the header holds, is known: each frame is a
+// rectangle of the canvas that shows from a hundredth of a second on, and stays until the
+// next one replaces it. Pixels are enlarged by a whole factor, squares; the animation
+// plays once.
 //
 // The canvas grows wider where a frame reaches past it; where no frame has drawn yet it
-// shows black. The global palette is chosen from the first frames (about a million
-// pixels, held until then); later colours join it while it has room, once the frames
-// have used them on a few pixels. A frame with a colour outside it gets a palette of its
-// own, and a frame of more than 256 colours is sent as several bands, each with its own;
-// a frame also gets its own palette where that makes it smaller. Nothing is ever
-// dithered. Pixels of a frame that keep what showed before are transparent, or, where
-// the caller says what shows beneath them, drawn again in that colour where the palette
-// has it and that compresses better.
+// shows black. The first frame's colours are the global palette; every later frame
+// carries a palette of only its own colours, which also makes its codes as short as they
+// can start. A frame of more than 256 colours is sent as several bands, each with its
+// own. Nothing is ever dithered. Pixels of a frame that keep what showed before are
+// transparent, or, where the caller says what shows beneath them, drawn again in that
+// colour where the frame's palette has it, whichever giflib compresses smaller.
 class GifWriter {
  public:
   static constexpr int kMaxScale = 16;
@@ -49,49 +49,50 @@ class GifWriter {
   void Finish(std::int64_t end);
 
  private:
+  // A frame's rectangle, or one band of it, as indices into its palette.
+  struct Image {
+    TRect area;
+    std::vector<TColor> palette;  // by index
+    int transparent = -1;         // the index of a pixel that keeps what shows, if any
+    bool global = false;          // its palette is the global one, written in the header
+    // Run-length coded, row by row: (count - 1, index) pairs. Most of a frame's rectangle
+    // keeps what shows, in long runs of the transparent index.
+    std::vector<std::uint8_t> runs;
+  };
   struct Held {
+    std::int64_t start = 0;
+    std::vector<Image> images;  // bands of one frame, shown together
+  };
+  struct Raw {
     TRect area;
     std::vector<TColor> pixels;  // row by row
     std::int64_t start = 0;
-    std::vector<TColor> beneath;  // as pixels, or empty where not known
   };
-  class File;
+  class Encoder;
+  struct FileCloser {
+    void operator()(std::FILE* file) const;
+  };
 
-  void Learn(const std::vector<TColor>& pixels);
-  void ChoosePalette();
-  void Flush();
-  void Write(const Held& frame, std::int64_t delay);
-  std::vector<TRect> Pieces(const Held& frame) const;
-  void WriteImage(const Held& frame, const TRect& piece, std::int64_t delay);
-  void Encode(const Held& frame, const TRect& piece, const std::vector<std::uint8_t>& index,
-              const std::vector<TColor>* palette, int bits);
+  [[noreturn]] void Fail(const std::string& reason) const;
+  std::vector<Image> Prepare(const TRect& area, const std::vector<TColor>& pixels,
+                             const std::vector<TColor>& beneath);
+  std::vector<TRect> Bands(const TRect& area, const std::vector<TColor>& pixels) const;
+  Image Index(const TRect& area, const TRect& band, const std::vector<TColor>& pixels,
+              const std::vector<TColor>* beneath);
+  std::size_t Size(const Image& image);
+  void Write(Encoder& to, const std::vector<Image>& images, std::int64_t delay);
+  void Put(Encoder& to, const Image& image);
 
-  std::unique_ptr<File> file_;
+  std::filesystem::path path_;
   int scale_;
   int width_;
   int height_;
-  std::unordered_map<TColor, std::uint8_t> globalIndex_;
-  std::vector<TColor> global_;  // by index
-  // How much the frames use a colour that has no place in the global palette yet.
-  struct Use {
-    std::int64_t pixels = 0;
-    std::int64_t framePixels = 0;  // of the frames it is in
-    std::int64_t frame = 0;        // the last of them
-  };
-  std::unordered_map<TColor, Use> used_;
-  std::int64_t frames_ = 0;  // added so far
-  // The first frame is written last, once the canvas's width is known, and goes first.
-  std::optional<Held> first_;
-  std::int64_t firstDelay_ = 0;
-  std::deque<Held> queue_;  // written once the global palette is chosen
-  std::size_t queuedPixels_ = 0;
-  bool chosen_ = false;
-  std::optional<Held> held_;  // the last frame, whose delay is not known yet
-  // A piece's colours and its pixels as indices into them, kept for the next piece.
-  std::vector<TColor> own_;
-  std::unordered_map<TColor, std::uint8_t> ownIndex_;
-  std::vector<std::uint8_t> ownPixels_;
+  std::unique_ptr<std::FILE, FileCloser> file_;
+  // The first frame is made ready at the end, once the canvas's width is known.
+  std::optional<Raw> first_;
+  std::vector<Held> held_;            // every later frame
+  std::unique_ptr<Encoder> counter_;  // giflib's, only counting bytes: to choose
+  // Memory kept from image to image.
+  std::unordered_map<TColor, std::uint8_t> index_;
   std::vector<std::uint8_t> line_;
-  std::vector<std::int16_t> again_;  // line_'s alternatives
-  LzwEncoder lzw_;
 };

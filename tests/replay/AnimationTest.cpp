@@ -240,13 +240,21 @@ TEST(GifWriterAlone, aFileThatCannotBeWrittenSaysWhy) {
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "cannot write /no/such/folder/a.gif: No such file or directory");
   }
-  GifWriter full("/dev/full", 4, 4, 1);
-  full.Add({0, 0, 4, 4}, std::vector<TColor>(16, clWhite), 0);
-  try {
-    full.Finish(10);
-    FAIL() << "finished";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "cannot write /dev/full: No space left on device");
+  // A small GIF fails when the file is closed; a large one while giflib writes it, where
+  // giflib itself does not check every write.
+  std::mt19937 random(7);
+  for (const int side : {4, 300}) {
+    std::vector<TColor> noise(static_cast<std::size_t>(side) * side, clWhite);
+    if (side > 4)
+      for (TColor& c : noise) c = Rgb(static_cast<int>(random() % 200), 0, 0);
+    GifWriter full("/dev/full", side, side, 1);
+    full.Add({0, 0, side, side}, std::move(noise), 0);
+    try {
+      full.Finish(10);
+      ADD_FAILURE() << "finished a " << side << " pixels square";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "cannot write /dev/full: No space left on device") << side;
+    }
   }
 }
 
