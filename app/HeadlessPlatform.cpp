@@ -6,14 +6,9 @@ void HeadlessPlatform::SetOuterWidth(int width) {
   width_ = std::clamp(width, kMinOuterWidth, kMaxOuterWidth);
 }
 
-void HeadlessPlatform::ShowMessage(const std::string& text) {
+void HeadlessPlatform::ShowBox(const std::string& text, bool error) {
   boxes_.push_back(text);
-  if (OnBox) OnBox(text, false);
-}
-
-void HeadlessPlatform::ShowError(const std::string& text) {
-  boxes_.push_back(text);
-  if (OnBox) OnBox(text, true);
+  if (OnBox) OnBox(text, error);
 }
 
 void HeadlessPlatform::Close() {

@@ -7,19 +7,18 @@
 #include "scene/Platform.h"
 
 // The window without a screen, for the replay tool and the tests: a width held within
-// the same limits as the real window's, and boxes that a hook answers.
+// the same limits as the real window's, and boxes that a hook sees open.
 class HeadlessPlatform : public Platform {
  public:
   int OuterWidth() const override { return width_; }
   void SetOuterWidth(int width) override;
 
-  // Runs while a box is open and returns when it is dismissed (the nested loop). With
-  // no hook a box is dismissed at once.
+  // Runs as a box opens; the box stays open until the game's Dismiss, which the hook
+  // may call at once.
   std::function<void(const std::string& text, bool isError)> OnBox;
   std::function<void()> OnClose;
 
-  void ShowMessage(const std::string& text) override;
-  void ShowError(const std::string& text) override;
+  void ShowBox(const std::string& text, bool error) override;
   void Close() override;
 
   // Every box opened so far, oldest first.

@@ -128,8 +128,8 @@ TForm1::TForm1(Platform& platform) : TForm(platform, "Form1", "Гавчик", kC
       {&TForm1::Timer35, 35, 300000, true, &TForm1::Timer35Timer},
   };
   for (const TimerSetting& s : timers) {
-    TTimer* t =
-        Make<TTimer>(Timers(), "Timer" + std::to_string(s.number), s.number, s.interval, s.enabled);
+    TTimer* t = Make<TTimer>(GameClock(), "Timer" + std::to_string(s.number), s.number, s.interval,
+                             s.enabled);
     t->OnTimer = bind(s.handler);
     this->*s.field = t;
   }

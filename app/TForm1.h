@@ -15,7 +15,7 @@
 class TForm1 : public TForm {
  public:
   // The client area below the menu bar, as the window is stored.
-  static constexpr int kClientWidth = Platform::kStartOuterWidth - 2 * Platform::kFrame;
+  static constexpr int kClientWidth = Platform::kStartOuterWidth - 2 * Platform::kBorder;
   static constexpr int kClientHeight = 144;
 
   explicit TForm1(Platform& platform);
@@ -97,6 +97,13 @@ class TForm1 : public TForm {
   // What the rules read off the pictures and timers. The game keeps no state of its own:
   // these name what a test of a picture means.
   //
+  // The gauges' values.
+  int Food() const { return Gauge1->Progress(); }
+  int Sleep() const { return Gauge2->Progress(); }
+  int Mood() const { return Gauge3->Progress(); }
+  // The egg has landed at top 47, where the dog appears.
+  bool EggLanded() const { return Image3->Top() == 47; }
+
   // The time of day is which backdrop and kennel show. Nightfall and daybreak switch all
   // four in one handler, so each tells the time; every rule reads the one it always read.
   bool IsNight() const { return Image11->Visible(); }
@@ -114,9 +121,15 @@ class TForm1 : public TForm {
   bool WalkingLeft() const { return Timer1->Enabled(); }
   bool WalkingRight() const { return Timer2->Enabled(); }
   bool DogLyingWeak() const { return Image15->Visible() || Image16->Visible(); }
-  // The hunt.
+  // The hunt. The bird in flight (Image19) sets off at top 0, turns at top 48 and
+  // leaves the scene past its left edge; shot, it falls to the grass at top 80, where
+  // Image20 shows it.
   bool BirdFlies() const { return Timer24->Enabled() || Timer25->Enabled(); }
   bool BirdFalls() const { return Timer26->Enabled(); }
+  bool BirdAtFlightTop() const { return Image19->Top() == 0; }
+  bool BirdAtFlightTurn() const { return Image19->Top() == 48; }
+  bool BirdPastTheScene() const { return Image19->Left() < 0; }
+  bool FallingBirdLanded() const { return Image19->Top() == 80; }
   bool BirdOnGrass() const { return Image20->Top() == 80; }
   // The end of the game.
   bool GraveShows() const { return Image21->Visible(); }

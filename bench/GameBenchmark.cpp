@@ -20,8 +20,8 @@ void FiveGameMinutesWithNoInput(benchmark::State& state) {
   for (auto _ : state) {
     HeadlessPlatform platform;
     TForm1 form(platform);
-    form.Timers().RunUntil(300000);
-    benchmark::DoNotOptimize(form.Gauge1->Progress());
+    form.GameClock().RunUntil(300000);
+    benchmark::DoNotOptimize(form.Food());
   }
   state.counters["game_s_per_wall_s"] = benchmark::Counter(
       300.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -88,7 +88,7 @@ void ComposeFullFrame(benchmark::State& state) {
   HeadlessPlatform platform;
   platform.SetOuterWidth(260);
   TForm1 form(platform);
-  form.Timers().RunUntil(2000);  // the dog is out on the grass
+  form.GameClock().RunUntil(2000);  // the dog is out on the grass
   Frame frame;
   form.Render(frame);  // decodes every picture once
   for (auto _ : state) {
@@ -102,14 +102,14 @@ BENCHMARK(ComposeFullFrame)->Unit(benchmark::kMicrosecond);
 void RepaintOneWalkingStep(benchmark::State& state) {
   HeadlessPlatform platform;
   TForm1 form(platform);
-  form.Timers().RunUntil(2000);
+  form.GameClock().RunUntil(2000);
   Frame frame;
   form.Render(frame);
   form.TakeDamage();
   std::int64_t t = 2000;
   for (auto _ : state) {
     t += 80;
-    form.Timers().RunUntil(t);
+    form.GameClock().RunUntil(t);
     form.Render(frame, form.TakeDamage());
     benchmark::DoNotOptimize(frame.Pixels.data());
   }

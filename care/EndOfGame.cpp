@@ -19,7 +19,7 @@ void SetFeedAndPlayEnabled(TForm1& f, bool enabled) {
 
 // The loss check: a gauge at 0 shows the grave.
 void TForm1::Timer15Timer(TObject*) {
-  if (Gauge1->Progress() == 0 || Gauge2->Progress() == 0 || Gauge3->Progress() == 0) {
+  if (Food() == 0 || Sleep() == 0 || Mood() == 0) {
     Timer1->SetEnabled(false);
     Timer2->SetEnabled(false);
     Timer14->SetEnabled(false);
@@ -32,7 +32,7 @@ void TForm1::Timer15Timer(TObject*) {
 
 // The run-away watch: food at exactly 10 sends the dog off, one step at a time.
 void TForm1::Timer33Timer(TObject*) {
-  if (Gauge1->Progress() == 10) Timer32->SetEnabled(true);
+  if (Food() == 10) Timer32->SetEnabled(true);
 }
 
 // One step of the run-away; the next needs the watch to find food at 10 again.
@@ -64,7 +64,7 @@ void TForm1::Timer31Timer(TObject*) {
 // The action-bar poll: the hunt reset, the empty bar after the end, and the feed and
 // play buttons refused at night.
 void TForm1::Timer34Timer(TObject*) {
-  if (Image20->Top() == 80 && Image20->Left() == 144 && !Timer27->Enabled()) {
+  if (BirdOnGrass() && Image20->Left() == 144 && !Timer27->Enabled()) {
     Image20->SetVisible(false);
     Image19->SetVisible(false);
     Image19->SetTop(0);
@@ -88,6 +88,5 @@ void TForm1::Timer35Timer(TObject*) {
   Timer14->SetEnabled(false);
   Timer15->SetEnabled(false);
   Timer35->SetEnabled(false);
-  ShowMessage("Вы выиграли!!!");
-  Close();
+  ShowMessage("Вы выиграли!!!", [this] { Close(); });
 }

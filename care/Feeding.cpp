@@ -7,7 +7,7 @@ void Feed(TForm1& f, TImage* clicked, TImage* next) {
   clicked->SetVisible(false);
   next->SetVisible(true);
   f.Timer5->SetEnabled(true);  // the window runs from the first click of a series
-  f.Gauge1->SetProgress(f.Gauge1->Progress() + 10);
+  f.Gauge1->SetProgress(f.Food() + 10);
 }
 
 void SetFeedEnabled(TForm1& f, bool enabled) {
@@ -36,7 +36,7 @@ void TForm1::Timer5Timer(TObject*) {
 }
 
 void TForm1::Timer6Timer(TObject*) {
-  if (Gauge1->Progress() < 100 && Gauge1->Progress() > 0) {
+  if (Food() < 100 && Food() > 0) {
     SetFeedEnabled(*this, true);
     Timer6->SetEnabled(false);
   }
@@ -47,7 +47,7 @@ void TForm1::Timer6Timer(TObject*) {
 // again (EndOfGame.cpp), so it refuses a full stomach at night alone. At night with the
 // dog inside, Timer20 stops at every tick the drain that this starts.
 void TForm1::Timer19Timer(TObject*) {
-  if (Gauge1->Progress() == 100) SetFeedEnabled(*this, false);
+  if (Food() == 100) SetFeedEnabled(*this, false);
   if (IsNight()) Timer16->SetEnabled(true);
   if (DayKennelShows()) Timer16->SetEnabled(false);
 }

@@ -2,6 +2,6 @@
 #include "app/TForm1.h"
 
 void TForm1::Timer14Timer(TObject*) {
-  Gauge1->SetProgress(Gauge1->Progress() - 10);
-  Gauge3->SetProgress(Gauge3->Progress() - 10);
+  Gauge1->SetProgress(Food() - 10);
+  Gauge3->SetProgress(Mood() - 10);
 }

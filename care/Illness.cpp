@@ -3,8 +3,8 @@
 #include "app/TForm1.h"
 
 void TForm1::Timer21Timer(TObject*) {
-  const bool low = Gauge1->Progress() <= 20 || Gauge3->Progress() <= 20;
-  if (Gauge1->Progress() > 20 || Gauge3->Progress() > 20) {
+  const bool low = Food() <= 20 || Mood() <= 20;
+  if (Food() > 20 || Mood() > 20) {
     Image15->SetVisible(false);
     Image16->SetVisible(false);
   }

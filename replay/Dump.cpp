@@ -2,7 +2,7 @@
 
 #include "app/TForm1.h"
 
-nlohmann::ordered_json DumpState(const TForm1& form, const std::vector<std::string>& boxes) {
+nlohmann::ordered_json DumpState(const TForm1& form) {
   using Json = nlohmann::ordered_json;
   Json elements = Json::object();
   auto add = [&](const std::string& name) {
@@ -18,14 +18,14 @@ nlohmann::ordered_json DumpState(const TForm1& form, const std::vector<std::stri
   for (int n = 1; n <= 5; ++n) add("Label" + std::to_string(n));
 
   Json timers = Json::object();
-  for (const TTimer* timer : form.Timers().Timers()) timers[timer->Name()] = timer->Enabled();
+  for (const TTimer* timer : form.GameClock().Timers()) timers[timer->Name()] = timer->Enabled();
 
-  return {{"t", form.Timers().Now()},
-          {"food", form.Gauge1->Progress()},
-          {"sleep", form.Gauge2->Progress()},
-          {"mood", form.Gauge3->Progress()},
+  return {{"t", form.GameClock().Now()},
+          {"food", form.Food()},
+          {"sleep", form.Sleep()},
+          {"mood", form.Mood()},
           {"width", form.Width()},
-          {"boxes", boxes},
+          {"boxes", form.Boxes()},
           {"pointer", CursorName(form.PointerCursor())},
           {"elements", std::move(elements)},
           {"timers", std::move(timers)}};

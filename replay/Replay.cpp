@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "app/HeadlessPlatform.h"
 #include "app/TForm1.h"
@@ -18,16 +17,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The runner's ways out of the game, thrown from inside its handlers (a box's nested
-// loop, the program's close) and caught in Runner::Run. Not a std::exception, so that the
-// clock's and the window's catch of handler errors lets it by (see RunHooks).
-struct LeaveRun {
-  enum class Why { ScriptFinished, ProgramEnded, Failed } why;
-  std::string message;  // for Failed
-};
-static_assert(!std::is_base_of_v<std::exception, LeaveRun>,
-              "the game's handlers would catch it and show it in a box");
 
 // Every handler of the game that a hook may watch: each element's click, panels'
 // children included.
@@ -49,28 +38,26 @@ class Runner::Impl {
   Impl(EventSource& events, std::ostream& out, RunHooks hooks)
       : events_(events), out_(out), hooks_(std::move(hooks)) {
     platform_.OnBox = [this](const std::string& text, bool isError) {
-      Guarded([&] { WaitInBox(text, isError); });
+      Print({{"t", Now()}, {"event", isError ? "error" : "message"}, {"text", text}});
+      if (hooks_.OnBox) hooks_.OnBox(text);
     };
     platform_.OnClose = [this] {
-      Guarded([&] { Print({{"t", Now()}, {"event", "ended"}}); });
+      Print({{"t", Now()}, {"event", "ended"}});
       ended_ = true;
-      throw LeaveRun{LeaveRun::Why::ProgramEnded, {}};  // out through N3Click
     };
     if (hooks_.AfterHandler) WatchHandlers();
   }
 
   int Run() {
     try {
-      Guarded([&] {
-        while (Step()) {
-        }
-      });
-    } catch (const LeaveRun& leave) {  // thrown through the handlers, see LeaveRun
-      if (leave.why == LeaveRun::Why::Failed) {
-        failure_ = leave.message;
-        return kRunFailed;
+      while (!ended_ && failure_.empty() && Step()) {
       }
+    } catch (const std::bad_alloc&) {
+      Stop("out of memory");
+    } catch (const std::exception& e) {
+      Stop(e.what());
     }
+    if (!failure_.empty()) return kRunFailed;
     errno = 0;
     out_.flush();
     if (!out_) {
@@ -80,43 +67,29 @@ class Runner::Impl {
     return kRunSucceeded;
   }
 
-  std::int64_t Now() const { return form_.Timers().Now(); }
+  void Stop(const std::string& why) {
+    if (failure_.empty()) failure_ = why.empty() ? "stopped" : why;
+  }
+
+  std::int64_t Now() const { return form_.GameClock().Now(); }
 
   HeadlessPlatform platform_;
   TForm1 form_{platform_};
-  std::vector<std::string> boxes_;  // the open boxes, lowest first
   bool ended_ = false;
   std::string failure_;
 
  private:
-  // Runs the runner's own work inside the game's handlers: what it throws must not reach
-  // the game's catch of handler errors, so a failure leaves the run instead.
-  template <typename F>
-  void Guarded(F&& work) {
-    try {
-      work();
-    } catch (const std::bad_alloc&) {
-      throw LeaveRun{LeaveRun::Why::Failed, "out of memory"};
-    } catch (const std::exception& e) {
-      throw LeaveRun{LeaveRun::Why::Failed, e.what()};
-    }
-  }
-
-  // Brings the clock up to the next event and handles it. The ticks on the way may open
-  // a box whose nested loop takes this and later events itself. False once the events
-  // have run out.
+  // Brings the clock up to the next event and handles it. False once the events have
+  // run out, or the run has ended on the way.
   bool Step() {
-    const std::size_t index = taken_;
-    const ScriptEvent* ev = events_.Event(index, form_);
+    const ScriptEvent* ev = events_.Event(taken_, form_);
     if (!ev) return false;
-    while (taken_ == index) {
-      const auto end = NextPassEnd(ev->t);
-      if (!end) break;
+    while (const auto end = NextPassEnd(ev->t)) {
       BeforeStep(*end + 1);
-      form_.Timers().RunUntil(*end);
+      form_.GameClock().RunUntil(*end);
+      if (!failure_.empty()) return false;
     }
-    if (taken_ != index) return true;  // a box's loop has handled it
-    form_.Timers().RunBefore(ev->t);
+    form_.GameClock().RunBefore(ev->t);
     ++taken_;
     BeforeStep(ev->t);
     Handle(*ev);
@@ -128,7 +101,7 @@ class Runner::Impl {
       if (Now() >= t - 1) return std::nullopt;
       return std::clamp(hooks_.NextPass(Now(), t), Now() + 1, t - 1);
     }
-    const auto due = form_.Timers().NextDue();
+    const auto due = form_.GameClock().NextDue();
     if (!due || *due >= t) return std::nullopt;
     return *due;
   }
@@ -137,31 +110,18 @@ class Runner::Impl {
     if (hooks_.BeforeStep) hooks_.BeforeStep(form_, from);
   }
 
-  // The box's nested loop: the game and the script go on until a dismiss closes this
-  // box, which is then the topmost; the handler that opened it carries on afterwards.
-  void WaitInBox(const std::string& text, bool isError) {
-    Print({{"t", Now()}, {"event", isError ? "error" : "message"}, {"text", text}});
-    if (hooks_.OnBox) hooks_.OnBox(text);
-    boxes_.push_back(text);
-    const std::size_t depth = boxes_.size();
-    while (boxes_.size() >= depth) {
-      // Out through the handler that opened the box.
-      if (!Step()) throw LeaveRun{LeaveRun::Why::ScriptFinished, {}};
-    }
-  }
-
   void Handle(const ScriptEvent& ev) {
     if (ApplyInput(form_, ev)) return;
     using Kind = ScriptEvent::Kind;
     switch (ev.kind) {
       case Kind::Dismiss:
-        if (!boxes_.empty()) {
-          Print({{"t", Now()}, {"event", "dismissed"}, {"text", boxes_.back()}});
-          boxes_.pop_back();
+        if (form_.Modal()) {
+          Print({{"t", Now()}, {"event", "dismissed"}, {"text", form_.Boxes().back()}});
+          form_.Dismiss();
         }
         break;
       case Kind::Dump:
-        Print(DumpState(form_, boxes_));
+        Print(DumpState(form_));
         break;
       case Kind::Frame:
         WriteFrame(ev);
@@ -174,8 +134,7 @@ class Runner::Impl {
   void WriteFrame(const ScriptEvent& ev) {
     const std::string at = "line " + std::to_string(ev.line) + ": cannot write the frame " +
                            QuoteForMessage(ev.file) + ": ";
-    if (!hooks_.WriteFrame)
-      throw LeaveRun{LeaveRun::Why::Failed, at + "this build writes no files"};
+    if (!hooks_.WriteFrame) return Stop(at + "this build writes no files");
     Frame frame;
     form_.Render(frame);
     try {
@@ -183,19 +142,25 @@ class Runner::Impl {
     } catch (const std::bad_alloc&) {
       throw;
     } catch (const std::exception& e) {
-      throw LeaveRun{LeaveRun::Why::Failed, at + e.what()};
+      Stop(at + e.what());
     }
   }
 
+  // Runs inside the game's handlers too: a failure stops the run instead of throwing.
   void Print(const Json& line) {
+    if (ended_ || !failure_.empty()) return;
     errno = 0;
-    out_ << JsonLine(line) << '\n';
-    if (!out_) throw LeaveRun{LeaveRun::Why::Failed, "cannot write the output: " + Reason(errno)};
+    try {
+      out_ << JsonLine(line) << '\n';
+    } catch (const std::bad_alloc&) {
+      return Stop("out of memory");
+    }
+    if (!out_) Stop("cannot write the output: " + Reason(errno));
   }
 
   // Wraps each timer's tick and each click so that the hook sees every handler's end.
   void WatchHandlers() {
-    for (TTimer* timer : form_.Timers().Timers()) {
+    for (TTimer* timer : form_.GameClock().Timers()) {
       TNotifyEvent inner = std::move(timer->OnTimer);
       timer->OnTimer = [this, inner = std::move(inner),
                         name = timer->Name() + "Timer"](TObject* sender) {
@@ -227,6 +192,9 @@ int Runner::Run() {
 const std::string& Runner::Failure() const {
   return impl_->failure_;
 }
+void Runner::Stop(const std::string& why) {
+  impl_->Stop(why);
+}
 const TForm1& Runner::Form() const {
   return impl_->form_;
 }
@@ -239,8 +207,8 @@ std::int64_t Runner::Now() const {
 bool Runner::ProgramEnded() const {
   return impl_->ended_;
 }
-const std::vector<std::string>& Runner::Boxes() const {
-  return impl_->boxes_;
+std::vector<std::string> Runner::Boxes() const {
+  return impl_->form_.Boxes();
 }
 
 int RunScript(const std::vector<ScriptEvent>& events, std::ostream& out, std::ostream& err,

@@ -46,11 +46,10 @@ class ScriptSource : public EventSource {
 
 // What a run does besides printing its JSON lines; every hook may be left empty.
 //
-// A hook runs inside the game's handlers. To stop the run from there it must throw a
-// type that does not derive from std::exception: the clock and the window catch every
-// std::exception a handler lets out and show it in the game's error box, as the game
-// does with its own errors, so a std::exception would open a box instead of ending the
-// run. The runner's own ways out follow the same rule (see Replay.cpp).
+// AfterHandler and OnBox run inside the game's handlers: they must not throw (the game
+// would show a std::exception in its error box). To end the run from there, a hook calls
+// Runner::Stop. The other hooks run between the game's steps; what they throw ends the
+// run, a std::exception as a failed run.
 struct RunHooks {
   // Writes the picture of a `frame` line to its file; throws std::exception with the
   // reason. Without it a frame line fails: the web build, for one, writes no files.
@@ -58,13 +57,13 @@ struct RunHooks {
   // After every handler the game runs, each timer's tick and each click, with its name
   // ("Timer14Timer", "Image6Click").
   std::function<void(const TForm1& form, const std::string& handler)> AfterHandler;
-  // A message box opened; the game goes on behind it afterwards.
+  // A message box opened; the game goes on behind it.
   std::function<void(const std::string& text)> OnBox;
   // Before each pass of the clock and each event, with the millisecond from which what
   // it changes shows: a pass's ticks show from the millisecond after its last, an
   // event's changes from its own millisecond (what a `frame` line placed after that
   // millisecond's events would write). The picture as it stands is the one seen until
-  // then. What a handler does after a box's nested loop shows with the loop's last step.
+  // then.
   std::function<void(TForm1& form, std::int64_t from)> BeforeStep;
   // The end of the clock's next pass from `now` towards an event at `t`; the runner
   // keeps it within now + 1 .. t - 1. By default a pass runs the ticks of the next
@@ -82,17 +81,21 @@ class Runner {
   Runner(const Runner&) = delete;
   Runner& operator=(const Runner&) = delete;
 
-  // Runs until the events run out or the program ends. Returns kRunSucceeded, or
-  // kRunFailed after putting the reason in Failure(). What a hook throws comes out here.
+  // Runs until the events run out, the program ends or a hook stops it. Returns
+  // kRunSucceeded, or kRunFailed after putting the reason in Failure(). What a hook
+  // throws that is no std::exception comes out here.
   int Run();
   const std::string& Failure() const;
+  // Ends the run as failed, with `why`, once the game's step under way has ended. The
+  // first reason given stands.
+  void Stop(const std::string& why);
 
   const TForm1& Form() const;
   TForm1& Form();
   std::int64_t Now() const;
   bool ProgramEnded() const;
   // The open boxes, lowest first.
-  const std::vector<std::string>& Boxes() const;
+  std::vector<std::string> Boxes() const;
 
  private:
   class Impl;

@@ -13,24 +13,35 @@ TForm::TForm(Platform& platform, std::string name, std::string caption, int clie
 
 TForm::~TForm() = default;
 
-void TForm::RunModal(const std::function<void()>& box) {
+void TForm::Open(std::string text, bool error, std::function<void()> then) {
   mouse_.CancelHold();
-  ++modalDepth_;
-  struct Leave {
-    int& depth;
-    ~Leave() { --depth; }
-  } leave{modalDepth_};
-  box();
+  boxes_.push_back({text, std::move(then)});
+  // A player who answers at once may dismiss it before this returns.
+  platform_.ShowBox(text, error);
 }
 
-void TForm::ShowMessage(const std::string& text) {
-  RunModal([&] { platform_.ShowMessage(text); });
+void TForm::ShowMessage(const std::string& text, std::function<void()> then) {
+  Open(text, false, std::move(then));
 }
 
 void TForm::ShowError(const std::string& text) {
   std::string shown = text;
   if (shown.empty() || shown.back() != '.') shown += '.';
-  RunModal([&] { platform_.ShowError(shown); });
+  Open(std::move(shown), true, {});
+}
+
+void TForm::Dismiss() {
+  if (boxes_.empty()) return;
+  std::function<void()> then = std::move(boxes_.back().then);
+  boxes_.pop_back();
+  if (then) RunHandler([&then](TObject*) { then(); }, this);
+}
+
+std::vector<std::string> TForm::Boxes() const {
+  std::vector<std::string> texts;
+  texts.reserve(boxes_.size());
+  for (const OpenBox& box : boxes_) texts.push_back(box.text);
+  return texts;
 }
 
 void TForm::RunClick(TControl* c) {
@@ -42,8 +53,8 @@ void TForm::RunHandler(const TNotifyEvent& handler, TObject* sender) {
   try {
     handler(sender);
   } catch (const std::exception& e) {
-    // Errors of the game are std::exceptions. Whatever else is thrown is not an error
-    // of the game and goes on up: the replay tool leaves a game that way.
+    // Errors of the game are std::exceptions; whatever else is thrown is no error of
+    // the game and goes on up.
     ShowError(e.what());
   }
 }

@@ -14,29 +14,36 @@
 // its side effects. The real window (or the headless stand-in) stands behind Platform.
 class TForm : public TWinControl, public DamageSink {
  public:
-  static constexpr int kFrameWidth = Platform::kFrame;
+  static constexpr int kBorderWidth = Platform::kBorder;
 
   TForm(Platform& platform, std::string name, std::string caption, int clientHeight);
   ~TForm() override;
 
   const std::string& Caption() const { return caption_; }
-  Clock& Timers() { return clock_; }
-  const Clock& Timers() const { return clock_; }
+  Clock& GameClock() { return clock_; }
+  const Clock& GameClock() const { return clock_; }
 
-  // The outer width, frame included, as the platform reports it.
+  // The outer width, border included, as the platform reports it.
   int Width() const override { return platform_.OuterWidth(); }
   void SetWidth(int w) { platform_.SetOuterWidth(w); }
-  int ClientWidth() const { return Width() - 2 * kFrameWidth; }
+  int ClientWidth() const { return Width() - 2 * kBorderWidth; }
   int ClientHeight() const { return clientHeight_; }
   TRect ClientBounds() const override { return {0, 0, ClientWidth(), ClientHeight()}; }
   bool InClientArea(int x, int y) const { return ClientBounds().Contains(x, y); }
 
   void Close() { platform_.Close(); }
-  // Cancels a press in progress, then waits in the modal box; the game goes on behind.
-  void ShowMessage(const std::string& text);
+  // Opens a modal box above the open ones and returns at once; the game goes on behind
+  // it. `then`, the rest of the handler that opened it, runs when the player dismisses
+  // it, at the millisecond of the dismissal. A press in progress is cancelled.
+  void ShowMessage(const std::string& text, std::function<void()> then = {});
   // The error box for an error that escaped a handler, with a full stop added.
   void ShowError(const std::string& text);
-  bool Modal() const { return modalDepth_ > 0; }
+  // The player closes the topmost box: what waited on it runs now. Nothing while no box
+  // is open.
+  void Dismiss();
+  bool Modal() const { return !boxes_.empty(); }
+  // The open boxes' texts, the lowest first.
+  std::vector<std::string> Boxes() const;
 
   // Input at the clock's current time, in client coordinates. Dropped while a box is
   // open. A press or release outside the client area only moves the pointer.
@@ -69,9 +76,6 @@ class TForm : public TWinControl, public DamageSink {
   void RunClick(TControl* c);
   // Runs a handler as the loop does: an error it raises ends it and shows the error box.
   void RunHandler(const TNotifyEvent& handler, TObject* sender);
-  // Runs an open box: the window takes no input until it returns, and a press in
-  // progress is cancelled.
-  void RunModal(const std::function<void()>& box);
 
  private:
   Platform& platform_;
@@ -80,6 +84,11 @@ class TForm : public TWinControl, public DamageSink {
   Clock clock_;
   MouseRouter mouse_{*this};
   TRect damage_;
-  int modalDepth_ = 0;
+  struct OpenBox {
+    std::string text;
+    std::function<void()> then;
+  };
+  void Open(std::string text, bool error, std::function<void()> then);
+  std::vector<OpenBox> boxes_;  // the lowest first
   std::vector<std::unique_ptr<TObject>> owned_;
 };

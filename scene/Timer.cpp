@@ -60,7 +60,7 @@ void Clock::RunUntil(std::int64_t t) {
     if (!due || *due > t) break;
     now_ = std::max(now_, *due);
     // Timers of one millisecond go in ascending number; a handler may stop or restart
-    // a later one before its turn, and a nested loop may already have ticked it.
+    // a later one before its turn.
     for (std::size_t i = 0; i < timers_.size(); ++i) {
       TTimer& timer = *timers_[i];
       if (timer.enabled_ && timer.scheduled_ && timer.due_ == *due) Fire(timer, *due, t);

@@ -55,8 +55,7 @@ class Clock {
   std::int64_t Now() const { return now_; }
 
   // Ticks every timer due at or before t in time order, ties in ascending timer
-  // number, then stands at t. Safe to call again from inside a handler (a message
-  // box's nested loop).
+  // number, then stands at t.
   void RunUntil(std::int64_t t);
   // Ticks what is due strictly before t, then stands at t: input at t comes first.
   void RunBefore(std::int64_t t);

@@ -16,8 +16,8 @@ void SetHuntCursor(TForm1& f, TCursor c) {
 
 // A shot at the dog costs food and mood.
 void Punish(TForm1& f) {
-  f.Gauge1->SetProgress(f.Gauge1->Progress() - 10);
-  f.Gauge3->SetProgress(f.Gauge3->Progress() - 20);
+  f.Gauge1->SetProgress(f.Food() - 10);
+  f.Gauge3->SetProgress(f.Mood() - 20);
 }
 }  // namespace
 
@@ -31,18 +31,18 @@ void TForm1::Image18Click(TObject*) {
 // Flight control: shows the bird, turns it at tops 0 and 48 by day, ends the flight
 // once the bird has left the scene to the left.
 void TForm1::Timer23Timer(TObject*) {
-  if (Image19->Top() == 0) Image19->SetVisible(true);
+  if (BirdAtFlightTop()) Image19->SetVisible(true);
   Image20->SetTop(Image19->Top());
   Image20->SetLeft(Image19->Left());
-  if (Image19->Top() == 0 && IsDay()) {
+  if (BirdAtFlightTop() && IsDay()) {
     Timer24->SetEnabled(true);
     Timer25->SetEnabled(false);
   }
-  if (Image19->Top() == 48 && IsDay()) {
+  if (BirdAtFlightTurn() && IsDay()) {
     Timer24->SetEnabled(false);
     Timer25->SetEnabled(true);
   }
-  if (Image19->Left() < 0) {
+  if (BirdPastTheScene()) {
     Timer23->SetEnabled(false);
     Timer24->SetEnabled(false);
     Timer25->SetEnabled(false);
@@ -79,7 +79,7 @@ void TForm1::Timer26Timer(TObject*) {
   Image19->SetTop(Image19->Top() + 1);
   Image20->SetTop(Image19->Top());
   Image20->SetLeft(Image19->Left());
-  if (Image19->Top() == 80) {
+  if (FallingBirdLanded()) {
     Timer26->SetEnabled(false);
     Image19->SetVisible(false);
     Image20->SetVisible(true);
@@ -92,8 +92,8 @@ void TForm1::Timer27Timer(TObject*) {
   const bool fromLeft = Image4->Left() + Image4->Width() == Image19->Left();
   const bool fromRight = Image19->Left() + Image19->Width() == Image1->Left();
   if ((fromLeft && low) || (fromRight && low)) {
-    Gauge1->SetProgress(Gauge1->Progress() + 10);
-    Gauge3->SetProgress(Gauge3->Progress() + 30);
+    Gauge1->SetProgress(Food() + 10);
+    Gauge3->SetProgress(Mood() + 30);
     Image19->SetTop(0);
     Image19->SetLeft(144);
     Image20->SetTop(Image19->Top());

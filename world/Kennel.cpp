@@ -25,7 +25,7 @@ void TForm1::Timer8Timer(TObject*) {
   Timer1->SetEnabled(false);
   Timer2->SetEnabled(false);
   Image13->SetTop(Image13->Top() - 1);
-  if (Image13->Top() == 64) {
+  if (DogInKennel()) {
     Timer8->SetEnabled(false);
     Image13->SetVisible(false);
   }
@@ -43,7 +43,7 @@ void TForm1::Timer11Timer(TObject*) {
 // The coming out: the front view walks down to the grass, then the walk goes on left.
 void TForm1::Timer12Timer(TObject*) {
   Image14->SetTop(Image14->Top() + 1);
-  if (Image14->Top() == 80) {
+  if (DogCameOut()) {
     Image14->SetVisible(false);
     Timer1->SetEnabled(true);
     Timer12->SetEnabled(false);
@@ -53,7 +53,7 @@ void TForm1::Timer12Timer(TObject*) {
 
 // The sleep drain, while it runs.
 void TForm1::Timer16Timer(TObject*) {
-  Gauge2->SetProgress(Gauge2->Progress() - 10);
+  Gauge2->SetProgress(Sleep() - 10);
 }
 
 // At night: the drain runs while the dog is outside; from the first step in, sleep

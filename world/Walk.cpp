@@ -5,7 +5,7 @@
 void TForm1::Timer3Timer(TObject*) {
   Image3->SetTop(Image3->Top() + 1);
   Image3->SetVisible(true);
-  if (Image3->Top() == 47) {
+  if (EggLanded()) {
     Timer3->SetEnabled(false);
     Image1->SetVisible(true);
     Image3->SetVisible(false);

@@ -20,12 +20,12 @@ GameInput::GameInput(TForm1& form, Driver& driver, QtPlatform& platform, Recorde
     : form_(form), driver_(driver), platform_(platform), recorder_(recorder) {}
 
 std::string GameInput::State() const {
-  return JsonLine(DumpState(form_, platform_.Boxes()));
+  return JsonLine(DumpState(form_));
 }
 
 ScriptEvent GameInput::Event(ScriptEvent::Kind kind, int x, int y) const {
   ScriptEvent ev;
-  ev.t = form_.Timers().Now();
+  ev.t = form_.GameClock().Now();
   ev.kind = kind;
   ev.x = x;
   ev.y = y;
@@ -78,7 +78,7 @@ void GameInput::CloseWindow() {
 
 void GameInput::FrameResized(int clientWidth) {
   if (!platform_.FromThePlayer(clientWidth)) return;
-  const int outer = std::clamp(clientWidth + 2 * QtPlatform::kFrame, 0, kMaxScriptWidth);
+  const int outer = std::clamp(clientWidth + 2 * QtPlatform::kBorder, 0, kMaxScriptWidth);
   driver_.Input([&] {
     // The frame cannot be dragged while a box is open; the game keeps its width.
     if (form_.Modal()) return;
@@ -87,16 +87,16 @@ void GameInput::FrameResized(int clientWidth) {
   });
 }
 
-void GameInput::Dismiss(const std::function<void()>& dismiss) {
+void GameInput::Dismiss() {
   driver_.Input([&] {
     if (recorder_.Recording()) recorder_.TakeEnding(Event(ScriptEvent::Kind::Dismiss), State());
-    dismiss();
+    form_.Dismiss();
   });
 }
 
 void GameInput::Quit(const std::string& why) {
   driver_.InputWithoutTicks([&] {
-    if (recorder_.Recording()) recorder_.EndedFromOutside(form_.Timers().Now(), State(), why);
+    if (recorder_.Recording()) recorder_.EndedFromOutside(form_.GameClock().Now(), State(), why);
     platform_.Close();
   });
 }

@@ -29,8 +29,8 @@ class GameInput {
   void CloseWindow();
   // The window system has made the window this wide (a frame drag, a maximize).
   void FrameResized(int clientWidth);
-  // The player answered the topmost box; `dismiss` takes it off the game's list.
-  void Dismiss(const std::function<void()>& dismiss);
+  // The player answered the topmost box.
+  void Dismiss();
   // Asked from outside to end (a signal): the game ends as if closed, at once.
   void Quit(const std::string& why);
 

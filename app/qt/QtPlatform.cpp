@@ -22,7 +22,7 @@ void QtPlatform::Attach(GameWindow* window, Driver* driver, GameInput* input) {
 void QtPlatform::SetOuterWidth(int width) {
   width_ = std::clamp(width, kMinOuterWidth, kMaxOuterWidth);
   if (!window_) return;
-  const int client = width_ - 2 * kFrame;
+  const int client = width_ - 2 * kBorder;
   if (window_->width() == client) return;
   ForgetAnswered();
   if (requested_.size() == kMostRequests) requested_.pop_front();
@@ -38,7 +38,7 @@ void QtPlatform::ForgetAnswered() {
 }
 
 bool QtPlatform::FromThePlayer(int clientWidth) {
-  if (std::clamp(clientWidth + 2 * kFrame, kMinOuterWidth, kMaxOuterWidth) == width_)
+  if (std::clamp(clientWidth + 2 * kBorder, kMinOuterWidth, kMaxOuterWidth) == width_)
     return false;  // the game has that width already
   ForgetAnswered();
   return std::none_of(requested_.begin(), requested_.end(),
@@ -49,36 +49,22 @@ void QtPlatform::TakeFrameWidth(int outerWidth) {
   width_ = std::clamp(outerWidth, kMinOuterWidth, kMaxOuterWidth);
 }
 
-void QtPlatform::ShowMessage(const std::string& text) {
-  RunBox(text, false);
-}
-
-void QtPlatform::ShowError(const std::string& text) {
-  RunBox(text, true);
-}
-
-void QtPlatform::RunBox(const std::string& text, bool error) {
-  if (closing_ || !driver_) return;
+void QtPlatform::ShowBox(const std::string& text, bool error) {
+  if (closing_ || !window_) return;
   // A box opened under a box lies on top of it.
   QWidget* parent = QApplication::activeModalWidget();
   if (!parent) parent = window_;
-  GameMessageBox box(title_, text, error, parent);
-  Driver::NestedLoop keepTicking(*driver_);
-  boxes_.push_back(text);
-  const std::size_t below = boxes_.size() - 1;
-  bool answered = false;
-  box.OnAnswered = [&] {
-    if (answered || closing_) return;
-    answered = true;
-    const auto dismiss = [&] { boxes_.resize(std::min(boxes_.size(), below)); };
-    if (input_)
-      input_->Dismiss(dismiss);
-    else
-      dismiss();
-    keepTicking.Leave();
+  auto* box = new GameMessageBox(title_, text, error, parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  boxes_.emplace_back(box);
+  const std::size_t level = boxes_.size() - 1;
+  box->OnAnswered = [this, level] {
+    // Only the topmost box takes the player's answer: the others lie under it.
+    if (closing_ || level + 1 != boxes_.size()) return;
+    boxes_.pop_back();
+    if (input_) input_->Dismiss();
   };
-  box.exec();
-  boxes_.resize(std::min(boxes_.size(), below));
+  box->show();
 }
 
 void QtPlatform::Close() {
@@ -87,7 +73,8 @@ void QtPlatform::Close() {
   closing_ = true;
   if (driver_) driver_->Stop();
   if (window_) window_->End();
-  // Leaves every loop at once, the boxes' nested ones included; a box asked for later
-  // returns at once (see RunBox).
+  for (const QPointer<QWidget>& box : boxes_)
+    if (box) box->close();
+  boxes_.clear();
   QCoreApplication::exit(0);
 }

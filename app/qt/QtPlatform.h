@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <string>
@@ -13,8 +15,8 @@ class Driver;
 class GameInput;
 class GameWindow;
 
-// The real window and desktop behind the game: the outer width, the modal boxes with
-// the game ticking behind them, and the end of the program.
+// The real window and desktop behind the game: the outer width, the modal boxes (the game
+// goes on behind them), and the end of the program.
 //
 // The width the game reads is the platform's own record of it, not the window's size at
 // the moment of reading: it changes when the game sets it, and when the player's resize
@@ -30,22 +32,21 @@ class QtPlatform : public Platform {
 
   explicit QtPlatform(QString title) : title_(std::move(title)) { since_.start(); }
 
-  // Until then the window stands at its stored width and boxes pass at once.
+  // Until then the window stands at its stored width and shows no box.
   void Attach(GameWindow* window, Driver* driver, GameInput* input);
 
   const QString& Title() const { return title_; }
   bool Closing() const { return closing_; }
-  // The open boxes' texts, the lowest first.
-  const std::vector<std::string>& Boxes() const { return boxes_; }
 
   // Runs as the program starts to end, before any window goes.
   std::function<void()> OnClosing;
 
   int OuterWidth() const override { return width_; }
   void SetOuterWidth(int width) override;
-  void ShowMessage(const std::string& text) override;
-  void ShowError(const std::string& text) override;
-  // Ends the program from wherever it is called, nested boxes included.
+  // Shows the box over the window and any box open, modal for the whole program, and
+  // returns at once; the player's answer goes to the game as input.
+  void ShowBox(const std::string& text, bool error) override;
+  // Ends the program, open boxes and all.
   void Close() override;
 
   // Whether the window system's resize to this client width is the player's, rather
@@ -55,8 +56,6 @@ class QtPlatform : public Platform {
   void TakeFrameWidth(int outerWidth);
 
  private:
-  void RunBox(const std::string& text, bool error);
-
   QString title_;
   GameWindow* window_ = nullptr;
   Driver* driver_ = nullptr;
@@ -70,7 +69,7 @@ class QtPlatform : public Platform {
 
   int width_ = kStartOuterWidth;
   QElapsedTimer since_;
-  std::deque<Request> requested_;  // widths the game set lately, oldest first
-  std::vector<std::string> boxes_;
+  std::deque<Request> requested_;         // widths the game set lately, oldest first
+  std::vector<QPointer<QWidget>> boxes_;  // the lowest first
   bool closing_ = false;
 };

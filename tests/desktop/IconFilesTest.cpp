@@ -51,6 +51,21 @@ IconImage CentredIcon(int size) {
   return out;
 }
 
+// The 32 x 32 icon with every pixel an n x n square, worked out here rather than taken
+// from the writer's own scaling, which it would only restate.
+IconImage Enlarged(int n) {
+  const IconImage icon = MainIcon();
+  IconImage out;
+  out.Width = icon.Width * n;
+  out.Height = icon.Height * n;
+  out.Argb.resize(static_cast<std::size_t>(out.Width) * out.Height);
+  for (int y = 0; y < out.Height; ++y)
+    for (int x = 0; x < out.Width; ++x)
+      out.Argb[static_cast<std::size_t>(y) * out.Width + x] =
+          icon.Argb[static_cast<std::size_t>(y / n) * icon.Width + x / n];
+  return out;
+}
+
 // Transparent pixels compare equal whatever colour they carry.
 std::uint32_t Seen(std::uint32_t argb) {
   return (argb >> 24) == 0 ? 0 : argb;
@@ -93,9 +108,9 @@ TEST_P(IconSize, ShowsTheProgramIconWithSquarePixels) {
 INSTANTIATE_TEST_SUITE_P(HicolorSizes, IconSize,
                          testing::Values(SizeCase{32, [] { return MainIcon(); }},
                                          SizeCase{48, [] { return CentredIcon(48); }},
-                                         SizeCase{64, [] { return MainIconScaled(2); }},
-                                         SizeCase{128, [] { return MainIconScaled(4); }},
-                                         SizeCase{256, [] { return MainIconScaled(8); }}),
+                                         SizeCase{64, [] { return Enlarged(2); }},
+                                         SizeCase{128, [] { return Enlarged(4); }},
+                                         SizeCase{256, [] { return Enlarged(8); }}),
                          [](const testing::TestParamInfo<SizeCase>& info) {
                            return "Size" + std::to_string(info.param.size);
                          });

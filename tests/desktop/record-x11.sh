@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Proof that the real window plays the replay tool's game: about two game minutes played
 # in Xvfb with xdotool, with --record, then the record replayed. The game's frame
-# batching, the input's timing and the message box's nested loop must all keep the
-# exact clock: the replay's last state must be the very line the game printed.
+# batching, the input's timing and the message box that the game goes on behind must all
+# keep the exact clock: the replay's last state must be the very line the game printed.
 #   feeding; the statistics slid open and back; the frame dragged wider and back; a hunt
 #   with a shot at the bird; a heal; the night with the dog sent to sleep; the dog shot
 #   until the game is lost; the box answered after the game has gone on behind it; ВЫХОД.

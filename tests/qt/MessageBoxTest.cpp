@@ -30,13 +30,13 @@ class PaintCounter : public QObject {
 class MessageBoxTest : public ShellTest {
  protected:
   // At its next tick the 10 ms poll Timer13 opens a box with `text` from inside the
-  // driver's pass, as the game's end checks do; `returned` turns true once it is over.
+  // driver's pass, as the game's end checks do; `returned` turns true once what waits on
+  // the box has run.
   void OpenFromAHandler(const std::string& text) {
     opener_ = std::make_unique<TickSpy>(Form().Timer13, [this, text] {
       if (opened_) return;
       opened_ = true;
-      Form().ShowMessage(text);
-      returned_ = true;
+      Form().ShowMessage(text, [this] { returned_ = true; });
     });
   }
   bool Returned() const { return returned_; }
@@ -86,13 +86,13 @@ TEST_F(MessageBoxTest, theGameGoesOnAndRepaintsBehindAnOpenBox) {
             OnlyButton(*TopBox())->click();
           });
   RunToTheEnd(scenario);
-  EXPECT_FALSE(returnedWhileOpen);  // the handler waited in the box all along
+  EXPECT_FALSE(returnedWhileOpen);  // the rest of the handler waited for the box
   EXPECT_TRUE(Returned());
 }
 
 // The answer is input like any other: taken at a millisecond of the game's clock, after
-// the ticks due before it; the handler waiting in the box carries on at that moment,
-// with no tick in between, as a replay's `dismiss` has it.
+// the ticks due before it; what waits on the box carries on at that moment, with no
+// tick in between, as a replay's `dismiss` has it.
 TEST_F(MessageBoxTest, theHandlerCarriesOnAtTheMillisecondOfTheAnswerWithNoTickBetween) {
   TickSpy poll(Form().Timer15);  // every 10 ms
   int ticksAtAnswer = -1, ticksAtReturn = -1;
@@ -102,18 +102,19 @@ TEST_F(MessageBoxTest, theHandlerCarriesOnAtTheMillisecondOfTheAnswerWithNoTickB
   TickSpy opener(Form().Timer4, [&] {
     if (opened) return;
     opened = true;
-    Form().ShowMessage("Вы проиграли!");
-    ticksAtReturn = poll.Ticks();
-    returnedAt = Form().Timers().Now();
-    boxesAtReturn = shell->Desktop().Boxes().size();
+    Form().ShowMessage("Вы проиграли!", [&] {
+      ticksAtReturn = poll.Ticks();
+      returnedAt = Form().GameClock().Now();
+      boxesAtReturn = Form().Boxes().size();
+    });
   });
   Scenario scenario;
   scenario.OnBox([&](QMessageBox&) { return poll.Ticks() > 30; },
                  [&](QMessageBox& box) {
-                   EXPECT_EQ(shell->Desktop().Boxes().size(), 1u);
+                   EXPECT_EQ(Form().Boxes().size(), 1u);
                    OnlyButton(box)->click();
                    ticksAtAnswer = poll.Ticks();
-                   answeredAt = Form().Timers().Now();
+                   answeredAt = Form().GameClock().Now();
                  });
   RunToTheEnd(scenario);
   ASSERT_TRUE(WaitFor([&] { return ticksAtReturn >= 0; }));
@@ -201,8 +202,7 @@ TEST_F(MessageBoxTest, aBoxOpenedUnderABoxLiesOnTopAndGoesFirst) {
   TickSpy second(Form().Timer4, [&] {
     if (secondOpened || !TopBox()) return;
     secondOpened = true;
-    Form().ShowMessage("второе");
-    secondReturned = true;
+    Form().ShowMessage("второе", [&] { secondReturned = true; });
   });
   QMessageBox* first = nullptr;
   bool firstReturnedEarly = true;

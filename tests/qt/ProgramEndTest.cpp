@@ -1,5 +1,5 @@
-// Ending the program: the menu item, the close box and the won game from inside nested
-// boxes all leave the loop at once, and no handler of the game runs after that.
+// Ending the program: the menu item, the close box and the won game above another box
+// all leave the loop at once, and no handler of the game runs after that.
 #include <QMenu>
 #include <QMenuBar>
 #include <QWindow>
@@ -54,13 +54,12 @@ TEST_F(ProgramEndTest, theCloseBoxEndsTheProgramWithNoQuestionAndNoHandler) {
 
 TEST_F(ProgramEndTest, theWonGameEndsTheProgramEvenFromInsideAnotherBox) {
   // A box is open when the game clock runs out; the win message comes on top of it, and
-  // its OK ends the program through both nested loops.
-  bool opened = false, firstReturned = false;
+  // its OK ends the program: the box below goes with it, and what waited on it never runs.
+  bool opened = false, lowerAnswered = false;
   TickSpy opener(Form().Timer13, [&] {
     if (opened) return;
     opened = true;
-    Form().ShowMessage("Вы проиграли!");
-    firstReturned = true;
+    Form().ShowMessage("Вы проиграли!", [&] { lowerAnswered = true; });
   });
   Scenario scenario;
   scenario
@@ -72,7 +71,7 @@ TEST_F(ProgramEndTest, theWonGameEndsTheProgramEvenFromInsideAnotherBox) {
   EXPECT_TRUE(RunUntilTheProgramEnds());
   EXPECT_FALSE(scenario.TimedOut());
   ExpectEnded();
-  EXPECT_TRUE(firstReturned);  // the lower box's loop was left too
+  EXPECT_FALSE(lowerAnswered);
 }
 
 }  // namespace

@@ -47,10 +47,8 @@ inline void Click(QWidget* w, QPointF at, Qt::MouseButton button = Qt::LeftButto
   Mouse(w, QEvent::MouseButtonRelease, at, button);
 }
 
-// Steps that act from whatever loop runs at the moment, nested boxes included: each one
-// waits for its condition, then acts. The code that opened a box is stuck inside it until
-// the box goes, and Qt does not deliver a timer again while its slot runs, so every poll
-// is a fresh single-shot timer set before the step acts.
+// Steps that act from the program's loop while it runs: each one waits for its
+// condition, then acts. The poll is a single-shot timer, set again before each step.
 class Scenario : public QObject {
  public:
   Scenario() {

@@ -85,7 +85,7 @@ class RecordTest : public ::testing::Test {
   // comes after the state then, and the record replays to the state the game printed.
   void EndAndCheckTheRecord(const std::function<void()>& end, const std::string& last) {
     Scenario scenario;
-    scenario.Then([&] { return Form().Timers().Now() > 300; }, end);
+    scenario.Then([&] { return Form().GameClock().Now() > 300; }, end);
     scenario.Start();
     std::vector<std::string> lines;
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(lines));
@@ -152,7 +152,7 @@ TEST_F(RecordTest, aGamePlayedInTheWindowReplaysToTheStateTheGamePrintedAsItEnde
       .Then(
           [&] {
             if (TopBox()) return true;
-            const std::int64_t now = Form().Timers().Now();
+            const std::int64_t now = Form().GameClock().Now();
             if (Form().Image1->Cursor() == TCursor::crCross && shots < 20 && now > lastShot + 600) {
               ++shots;
               lastShot = now;
@@ -162,7 +162,7 @@ TEST_F(RecordTest, aGamePlayedInTheWindowReplaysToTheStateTheGamePrintedAsItEnde
           },
           [] {})
       // The game goes on behind the box for a while, then the player answers it.
-      .OnBox([&](QMessageBox&) { return Form().Timers().Now() % 1000 < 20; },
+      .OnBox([&](QMessageBox&) { return Form().GameClock().Now() % 1000 < 20; },
              [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); })
       .Then([] { return !TopBox(); },
             [&] {
@@ -207,7 +207,7 @@ TEST_F(RecordTest, theCloseBoxEndsTheRecordWithTheStateAndAClose) {
 TEST_F(RecordTest, theAnswerToTheWinEndsTheRecordWithTheStateBeforeIt) {
   bool won = false;
   TickSpy clock(Form().Timer13, [&] {
-    if (won || Form().Timers().Now() < 300) return;
+    if (won || Form().GameClock().Now() < 300) return;
     won = true;
     Form().Timer35->OnTimer(Form().Timer35);  // the five minutes, run out early
   });
@@ -231,7 +231,7 @@ TEST_F(RecordTest, aSignalToQuitEndsTheRecordWithTheStateAndSaysWhy) {
 }
 
 TEST_F(RecordTest, ticksDroppedAfterAStallAreNotedInTheRecord) {
-  ASSERT_TRUE(WaitFor([&] { return Form().Timers().Now() > 100; }));
+  ASSERT_TRUE(WaitFor([&] { return Form().GameClock().Now() > 100; }));
   QThread::msleep(200);  // the loop is held up far longer than its catch-up
   shell->GameDriver().Pump();
   QTimer::singleShot(0, [&] { shell->Input().Quit("stop"); });
@@ -246,7 +246,7 @@ TEST_F(RecordTest, ticksDroppedAfterAStallAreNotedInTheRecord) {
 // that has already run: a replay handles input at a millisecond before its ticks.
 TEST_F(RecordTest, anInputRightAfterAPassComesAtAMillisecondAfterThatPassesTicks) {
   std::int64_t lastTick = -1;
-  TickSpy poll(Form().Timer13, [&] { lastTick = Form().Timers().Now(); });  // every 10 ms
+  TickSpy poll(Form().Timer13, [&] { lastTick = Form().GameClock().Now(); });  // every 10 ms
   Driver& driver = shell->GameDriver();
   QElapsedTimer patience;
   patience.start();
@@ -257,7 +257,7 @@ TEST_F(RecordTest, anInputRightAfterAPassComesAtAMillisecondAfterThatPassesTicks
     if (lastTick != driver.Now()) continue;
     ++seen;
     std::int64_t taken = -1;
-    driver.Input([&] { taken = Form().Timers().Now(); });
+    driver.Input([&] { taken = Form().GameClock().Now(); });
     ASSERT_GT(taken, lastTick);
   }
   EXPECT_EQ(seen, 20) << "too few passes in the millisecond of their ticks";

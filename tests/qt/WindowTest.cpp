@@ -215,7 +215,7 @@ TEST_F(WindowTest, movingStraightOnToAnotherButtonShowsItsHintAtOnce) {
 
 TEST_F(WindowTest, withNothingDueTheDriverSleepsUntilTheNextTickOrHint) {
   Driver& driver = shell->GameDriver();
-  for (TTimer* t : Form().Timers().Timers()) t->SetEnabled(false);
+  for (TTimer* t : Form().GameClock().Timers()) t->SetEnabled(false);
   driver.Pump();
   EXPECT_FALSE(driver.Armed());  // nothing to do: no wake-up at all
 
@@ -224,19 +224,19 @@ TEST_F(WindowTest, withNothingDueTheDriverSleepsUntilTheNextTickOrHint) {
   EXPECT_GT(driver.MillisecondsToWake(), 4000);
 
   Mouse(Scene(), QEvent::MouseMove, QPointF(20, 120));  // a hint is due in 500 ms
-  EXPECT_LE(driver.MillisecondsToWake(), 500 + Driver::kFrame);
+  EXPECT_LE(driver.MillisecondsToWake(), 500 + Driver::kWakeStep);
   EXPECT_GT(driver.MillisecondsToWake(), 100);
 }
 
-TEST_F(WindowTest, asleepTheDriverIsSetForAFrameBoundaryNotForTheNextTick) {
+TEST_F(WindowTest, asleepTheDriverIsSetForAWakeStepBoundaryNotForTheNextTick) {
   Driver& driver = shell->GameDriver();
   TickSpy poll(Form().Timer13);  // every 10 ms from start-up
   ASSERT_TRUE(WaitFor([&] { return poll.Ticks() >= 10; }));
   const int toWake = driver.MillisecondsToWake();
   const std::int64_t wake = driver.Now() + toWake;
-  const std::int64_t offFrame = wake % Driver::kFrame;
+  const std::int64_t offStep = wake % Driver::kWakeStep;
   // A pass that ran late may find its next frame already due; then it wakes at once.
-  EXPECT_TRUE(toWake == 0 || offFrame <= 2 || offFrame >= Driver::kFrame - 2)
+  EXPECT_TRUE(toWake == 0 || offStep <= 2 || offStep >= Driver::kWakeStep - 2)
       << "wakes at " << wake;
 }
 
@@ -249,9 +249,9 @@ TEST_F(WindowTest, aStalledLoopRunsALateTimerOnlyForTheLastFramesAndKeepsItsPhas
   // The late tick, then the last kCatchUp ms: no pile-up of twenty.
   EXPECT_GE(poll.Ticks(), before + 1);
   EXPECT_LE(poll.Ticks(), before + 2 + Driver::kCatchUp / 10);
-  const auto next = Form().Timers().NextDue();
+  const auto next = Form().GameClock().NextDue();
   ASSERT_TRUE(next.has_value());
-  EXPECT_GT(*next, Form().Timers().Now());
+  EXPECT_GT(*next, Form().GameClock().Now());
   EXPECT_EQ(*next % 10, 0);
 }
 

@@ -21,25 +21,28 @@ class Game : public ::testing::Test {
   };
 
   Game() {
-    // By default the player dismisses every box at once.
+    // By default the player reads every box (readBox) and dismisses it at once; a box
+    // held (HoldBox) stays open until the test dismisses it.
     platform.OnBox = [this](const std::string& text, bool) {
       boxes.push_back({Now(), text});
+      held_ = false;
       if (readBox) readBox(text);
+      if (!held_) f.Dismiss();
     };
   }
 
-  std::int64_t Now() const { return f.Timers().Now(); }
-  void RunTo(std::int64_t t) { f.Timers().RunUntil(t); }
+  std::int64_t Now() const { return f.GameClock().Now(); }
+  void RunTo(std::int64_t t) { f.GameClock().RunUntil(t); }
   void RunFor(std::int64_t ms) { RunTo(Now() + ms); }
 
   // A press and release on the centre of `c` at millisecond t, before the ticks due then.
   void ClickAt(std::int64_t t, const TControl* c) {
-    f.Timers().RunBefore(t);  // aim where the element is at t, not where it was
+    f.GameClock().RunBefore(t);  // aim where the element is at t, not where it was
     const TRect r = c->VisibleClientBounds();
     ClickAt(t, (r.Left + r.Right - 1) / 2, (r.Top + r.Bottom - 1) / 2);
   }
   void ClickAt(std::int64_t t, int x, int y) {
-    f.Timers().RunBefore(t);
+    f.GameClock().RunBefore(t);
     f.MouseDown(x, y);
     f.MouseUp(x, y);
   }
@@ -53,9 +56,9 @@ class Game : public ::testing::Test {
     return -1;
   }
 
-  int Food() const { return f.Gauge1->Progress(); }
-  int Sleep() const { return f.Gauge2->Progress(); }
-  int Mood() const { return f.Gauge3->Progress(); }
+  int Food() const { return f.Food(); }
+  int Sleep() const { return f.Sleep(); }
+  int Mood() const { return f.Mood(); }
   void SetVitals(int food, int sleep, int mood) {
     f.Gauge1->SetProgress(food);
     f.Gauge2->SetProgress(sleep);
@@ -72,5 +75,10 @@ class Game : public ::testing::Test {
   HeadlessPlatform platform;
   TForm1 f{platform};
   std::vector<Box> boxes;
-  std::function<void(const std::string&)> readBox;  // runs while the box is open
+  std::function<void(const std::string&)> readBox;  // runs as the box opens
+  // From readBox: the player reads this box on while the game goes on behind it.
+  void HoldBox() { held_ = true; }
+
+ private:
+  bool held_ = false;
 };

@@ -12,11 +12,11 @@ struct ClockFixture : ::testing::Test {
   TTimer* Logged(const std::string& name, int number, unsigned interval, bool enabled) {
     TTimer* t = form.Timer(name, number, interval, enabled);
     t->OnTimer = [this, name](TObject*) {
-      ticks.push_back(name + "@" + std::to_string(form.Timers().Now()));
+      ticks.push_back(name + "@" + std::to_string(form.GameClock().Now()));
     };
     return t;
   }
-  Clock& clock() { return form.Timers(); }
+  Clock& clock() { return form.GameClock(); }
 };
 
 TEST_F(ClockFixture, aTimerRunningAtStartTicksOncePerInterval) {
@@ -170,14 +170,15 @@ TEST_F(ClockFixture, anErrorInAHandlerEndsThatHandlerShowsTheErrorBoxAndTheGameG
   EXPECT_TRUE(ticks.empty()) << "the refused timer reads enabled but never ticks";
 }
 
-TEST_F(ClockFixture, aNestedLoopInsideAHandlerKeepsTheOtherTimersTickingWithoutDoubleTicks) {
+TEST_F(ClockFixture, behindABoxOpenedByAHandlerTheOtherTimersTickWithoutDoubleTicks) {
   Logged("walker", 2, 80, true);
   TTimer* boxOpener = form.Timer("boxOpener", 1, 1000, true);
   boxOpener->OnTimer = [&](TObject*) {
     boxOpener->SetEnabled(false);
-    clock().RunUntil(1400);  // the player reads the box for 400 ms
-    ticks.push_back("dismissed@" + std::to_string(clock().Now()));
+    form.ShowMessage("box", [&] { ticks.push_back("dismissed@" + std::to_string(clock().Now())); });
   };
+  clock().RunUntil(1400);  // the player reads the box for 400 ms
+  form.Dismiss();
   clock().RunUntil(1600);
   std::vector<std::string> expected;
   for (int t = 80; t <= 1400; t += 80) expected.push_back("walker@" + std::to_string(t));

@@ -14,7 +14,7 @@ struct MouseFixture : ::testing::Test {
   TBox* weak = form.Box("weak", form.scene, 40, 40, 17, 17, &clicks);
   TBox* button = form.Box("button", form.bar, 8, 8, 33, 25, &clicks);
 
-  void At(std::int64_t t) { form.Timers().RunBefore(t); }
+  void At(std::int64_t t) { form.GameClock().RunBefore(t); }
   void Click(int x, int y) {
     form.MouseDown(x, y);
     form.MouseUp(x, y);

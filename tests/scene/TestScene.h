@@ -32,7 +32,7 @@ class TestForm : public TForm {
     return b;
   }
   TTimer* Timer(const std::string& name, int number, unsigned interval, bool enabled) {
-    return Make<TTimer>(Timers(), name, number, interval, enabled);
+    return Make<TTimer>(GameClock(), name, number, interval, enabled);
   }
   TPanel* scene;
   TPanel* bar;

@@ -71,7 +71,7 @@ TEST_P(BrokenRules, theCheckerNamesTheBrokenRule) {
   HeadlessPlatform platform;
   TForm1 f(platform);
   Invariants rules;
-  f.Timers().RunUntil(2000);  // the dog walks
+  f.GameClock().RunUntil(2000);  // the dog walks
   ASSERT_NO_THROW(rules.Check(f));
   GetParam().bend(f);
   try {
@@ -108,7 +108,7 @@ TEST(RememberedRules, theEmptiedBarStaysEmptyEvenAtDaybreak) {
   TForm1 f(platform);
   Invariants rules;
   f.Gauge2->SetProgress(0);  // lost: the grave, then the bar empties
-  f.Timers().RunUntil(100);
+  f.GameClock().RunUntil(100);
   ASSERT_TRUE(f.Image21->Visible());
   ASSERT_NO_THROW(rules.Check(f));
   ASSERT_FALSE(f.Image6->Visible());

@@ -19,16 +19,17 @@ RandomGame::RandomGame(std::mt19937_64& rng, std::int64_t limit) : rng_(rng), li
   nextDump_ = Uniform(0, 5000);
 
   RunHooks hooks;
+  // Inside the game's handlers: a broken rule stops the run rather than go through them.
   hooks.AfterHandler = [this](const TForm1& form, const std::string& handler) {
-    if (AfterHandler) AfterHandler(form, handler);
+    if (AfterHandler) Watched([&] { AfterHandler(form, handler); });
   };
   hooks.OnBox = [this](const std::string& text) {
-    if (OnBox) OnBox(text);
+    if (OnBox) Watched([&] { OnBox(text); });
   };
   hooks.BeforeStep = [this](TForm1& form, std::int64_t) { Repaint(form); };
   hooks.NextPass = [this](std::int64_t now, std::int64_t t) -> std::int64_t {
     if (jerky_) return now + (Chance(0.002) ? Uniform(200, 3000) : Uniform(1, 25));
-    const auto due = runner_->Form().Timers().NextDue();  // the tool's own passes
+    const auto due = runner_->Form().GameClock().NextDue();  // the tool's own passes
     return due ? *due : t - 1;
   };
   runner_ = std::make_unique<Runner>(static_cast<EventSource&>(*this), output_, std::move(hooks));
@@ -41,12 +42,21 @@ void RandomGame::KeepOutput(bool keep) {
 
 void RandomGame::JerkyRealTimeClock() {
   jerky_ = true;
-  runner_->Form().Timers().SetRealTime(true, Clock::kRealTimeCatchUp);  // as the window runs it
+  runner_->Form().GameClock().SetRealTime(true, Clock::kRealTimeCatchUp);  // as the window runs it
 }
 
 void RandomGame::Play() {
-  if (runner_->Run() != kRunSucceeded) throw BrokenRule{runner_->Failure()};
+  if (runner_->Run() != kRunSucceeded) throw broken_.value_or(BrokenRule{runner_->Failure()});
   Repaint(runner_->Form());
+}
+
+void RandomGame::Watched(const std::function<void()>& check) {
+  try {
+    check();
+  } catch (const BrokenRule& broken) {
+    if (!broken_) broken_ = broken;
+    runner_->Stop(broken.what);
+  }
 }
 
 const ScriptEvent* RandomGame::Event(std::size_t index, const TForm1& form) {
@@ -125,7 +135,7 @@ RandomGame::Point RandomGame::Around(const TForm1& f, const TControl* c, int jit
 RandomGame::Point RandomGame::Target(const TForm1& f) {
   const bool night = f.Image11->Visible();
   const bool weak = f.Image15->Visible() || f.Image16->Visible();
-  const bool hungry = f.Gauge1->Progress() <= 40;
+  const bool hungry = f.Food() <= 40;
   const bool birdInSight = f.Image19->Visible() && f.Image19->Cursor() == TCursor::crCross;
   enum { Feed, Sleep, Heal, Play, Link, Dog, Bird, Sky, Anywhere };
   std::discrete_distribution<int> pick({

@@ -5,11 +5,13 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <streambuf>
 #include <string>
 #include <vector>
 
+#include "Invariants.h"
 #include "app/TForm1.h"
 #include "pixels/Frame.h"
 #include "replay/Replay.h"
@@ -47,9 +49,10 @@ class RandomGame : private EventSource {
   RandomGame& operator=(const RandomGame&) = delete;
 
   // Runs after every handler of the game (every timer's tick and every click), with
-  // the handler's name; may throw to stop the game, a type that is no std::exception.
+  // the handler's name; a BrokenRule it throws ends the game once that pass is over.
   std::function<void(const TForm1&, const std::string& handler)> AfterHandler;
-  // Runs when a box opens, before the game goes on behind it.
+  // Runs when a box opens, before the game goes on behind it; a BrokenRule it throws
+  // ends the game as above.
   std::function<void(const std::string& text)> OnBox;
   // With false the game plans no dumps and keeps no output: for long runs that
   // measure the game's own memory.
@@ -64,7 +67,7 @@ class RandomGame : private EventSource {
   // whole new drawing; a difference throws BrokenRule.
   void CheckRepaints() { checkRepaints_ = true; }
 
-  // Plays to the end. What AfterHandler or OnBox throw comes out here.
+  // Plays to the end. The BrokenRule that AfterHandler or OnBox threw comes out here.
   void Play();
 
   const TForm1& Form() const { return runner_->Form(); }
@@ -81,6 +84,8 @@ class RandomGame : private EventSource {
   };
 
   const ScriptEvent* Event(std::size_t index, const TForm1& form) override;
+  // Runs a hook's check inside the game: the first BrokenRule is kept and stops the run.
+  void Watched(const std::function<void()>& check);
   void Repaint(TForm1& form);
 
   void Plan(const TForm1& form);
@@ -108,4 +113,5 @@ class RandomGame : private EventSource {
   KeptOutput kept_;
   std::ostream output_{&kept_};
   std::unique_ptr<Runner> runner_;
+  std::optional<BrokenRule> broken_;
 };

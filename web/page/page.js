@@ -29,12 +29,10 @@
   let scale = 1;
   let clientWidth = canvas.width;
   let clientHeight = canvas.height;
-  let wake = null; // resumes a box's nested loop at the next frame
   let held = options.has('hold');
   let ended = false;
   let drawn = false;
-  let boxCount = 0;
-  const boxes = new Map();
+  const boxes = []; // the open dialogs, the lowest first
 
   // The largest whole scale at which the client area fits the browser's window.
   function fit() {
@@ -69,7 +67,6 @@
       fit();
     },
     openBox(text, isError) {
-      const id = ++boxCount;
       const dialog = document.createElement('dialog');
       dialog.className = isError ? 'box error' : 'box';
       dialog.innerHTML =
@@ -85,25 +82,18 @@
       });
       for (const button of dialog.querySelectorAll('button'))
         button.addEventListener('click', () => dialog.close());
-      // Escape closes the dialog by itself: it is the box's cancel button.
+      // Escape closes the dialog by itself: it is the box's cancel button. Only the
+      // topmost can be answered; the game hears of it at once, not a frame later.
       dialog.addEventListener('close', () => {
-        boxes.delete(id);
         dialog.remove();
-        // The caller waiting in the box carries on now, not a frame later.
-        pass();
+        if (ended || boxes[boxes.length - 1] !== dialog) return;
+        boxes.pop();
+        game._gavchik_dismiss();
       });
       closeMenu();
       document.body.append(dialog);
       dialog.showModal();
-      boxes.set(id, dialog);
-      return id;
-    },
-    boxOpen(id) {
-      const dialog = boxes.get(id);
-      return !!dialog && dialog.open;
-    },
-    wakeAtNextFrame(wakeUp) {
-      wake = wakeUp;
+      boxes.push(dialog);
     },
     cursor(shape) {
       canvas.style.cursor = cursors[shape] || 'default';
@@ -117,7 +107,7 @@
     },
     ended() {
       ended = true;
-      for (const dialog of [...boxes.values()]) dialog.close();
+      for (const dialog of boxes.splice(0)) dialog.close();
       hintEl.hidden = true;
       closeMenu();
       windowEl.hidden = true;
@@ -127,16 +117,10 @@
     },
   };
 
-  // One pass of the game: the innermost nested loop if a box waits, else the main one.
+  // One pass of the game: every tick due by now.
   function pass() {
     if (!game || held || ended) return;
-    if (wake) {
-      const resume = wake;
-      wake = null;
-      resume();
-    } else {
-      game._gavchik_frame();
-    }
+    game._gavchik_frame();
   }
 
   function onAnimationFrame() {
@@ -154,10 +138,9 @@
     }
   });
 
-  // Input reaches the game only while it runs its main loop: under a box the window
-  // takes none.
+  // Under a box the window takes no input.
   function accepting() {
-    return game && !ended && !held && !wake && boxes.size === 0;
+    return game && !ended && !held && boxes.length === 0;
   }
 
   function gamePoint(event) {

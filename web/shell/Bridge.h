@@ -7,11 +7,9 @@ extern "C" {
 void gavchik_page_draw(const void* rgba, int stride, int height, int x, int y, int w, int h);
 // The client area is now this big, in game pixels; the canvas follows.
 void gavchik_page_resize(int width, int height);
-// Opens a modal box; returns its id.
-int gavchik_page_open_box(const char* text, int length, int isError);
-int gavchik_page_box_open(int id);
-// Comes back at the page's next frame, having let the browser run meanwhile.
-void gavchik_page_wait_frame(void);
+// Opens a modal box above the open ones; the page calls gavchik_dismiss when the player
+// answers it.
+void gavchik_page_open_box(const char* text, int length, int isError);
 // 0 the arrow, 1 the cross-hair, 2 the pointing hand.
 void gavchik_page_cursor(int shape);
 // The hint box: shown with its text by the client pixel x, y, or hidden.

@@ -70,9 +70,13 @@ EMSCRIPTEN_KEEPALIVE void gavchik_choose_exit() {
   if (PageShell* shell = Live()) shell->ChooseExit();
 }
 
+EMSCRIPTEN_KEEPALIVE void gavchik_dismiss() {
+  if (PageShell* shell = Live()) shell->Dismiss();
+}
+
 // The live game's clock and its state as a `dump` line (empty once it has ended).
 EMSCRIPTEN_KEEPALIVE double gavchik_live_time() {
-  return live ? static_cast<double>(live->Form().Timers().Now()) : -1;
+  return live ? static_cast<double>(live->Form().GameClock().Now()) : -1;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* gavchik_live_state() {

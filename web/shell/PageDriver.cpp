@@ -3,15 +3,12 @@
 #include <emscripten.h>
 
 #include <cmath>
+#include <exception>
 
-#include "scene/Form.h"
 #include "web/shell/Fault.h"
 
 PageDriver::PageDriver(TForm& form, std::function<void()> afterPass)
-    : form_(form), afterPass_(std::move(afterPass)), start_(emscripten_get_now()) {
-  // A frame is some 17 ms; a hidden tab or a stalled machine never piles ticks up.
-  form_.Timers().SetRealTime(true, Clock::kRealTimeCatchUp);
-}
+    : loop_(form), afterPass_(std::move(afterPass)), start_(emscripten_get_now()) {}
 
 std::int64_t PageDriver::Now() const {
   return static_cast<std::int64_t>(std::floor(emscripten_get_now() - start_));
@@ -20,8 +17,7 @@ std::int64_t PageDriver::Now() const {
 void PageDriver::Input(const std::function<void()>& input) {
   if (stopped_) return;
   Guarded("input", [&] {
-    form_.Timers().RunBefore(Now());
-    input();
+    loop_.Input(Now(), input);
     afterPass_();
   });
 }
@@ -29,7 +25,7 @@ void PageDriver::Input(const std::function<void()>& input) {
 void PageDriver::Pump() {
   if (stopped_) return;
   Guarded("tick", [&] {
-    form_.Timers().RunUntil(Now());
+    loop_.Pass(Now());
     afterPass_();
   });
 }

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "scene/RealTimeLoop.h"
+
 class TForm;
 
-// Runs the game's clock in real time for the page. The page calls Pump once a frame
+// Runs the game's loop in real time for the page. The page calls Pump once a frame
 // (requestAnimationFrame; a timer while the tab is hidden); a pass runs every tick due
-// by now and lets the canvas catch up. The clock's own real-time rule keeps a late pass
-// from piling ticks up. Input comes in at its own moment, after the ticks due before it.
+// by now and lets the canvas catch up. Input comes in at its own moment, after the ticks
+// due before it (RealTimeLoop).
 class PageDriver {
  public:
   // The form's time zero is now.
@@ -18,7 +20,6 @@ class PageDriver {
   std::int64_t Now() const;
 
   void Input(const std::function<void()>& input);
-  // Safe to re-enter from a box's nested loop: the clock's pass is.
   void Pump();
   // For good: the game has ended.
   void Stop() { stopped_ = true; }
@@ -27,7 +28,7 @@ class PageDriver {
  private:
   void Guarded(const char* where, const std::function<void()>& step);
 
-  TForm& form_;
+  RealTimeLoop loop_;
   std::function<void()> afterPass_;
   double start_;
   bool stopped_ = false;

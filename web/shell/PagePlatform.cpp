@@ -10,20 +10,9 @@ void PagePlatform::SetOuterWidth(int width) {
   width_ = std::clamp(width, kMinOuterWidth, kMaxOuterWidth);
 }
 
-void PagePlatform::RunBox(const std::string& text, bool error) {
+void PagePlatform::ShowBox(const std::string& text, bool error) {
   if (closed_ || !driver_) return;
-  boxes_.push_back(text);
-  struct Answered {
-    std::vector<std::string>& boxes;
-    ~Answered() { boxes.pop_back(); }
-  } answered{boxes_};
-  const int id = gavchik_page_open_box(text.data(), static_cast<int>(text.size()), error);
-  // The nested loop: the caller waits here while the browser runs and every frame's
-  // ticks go on behind the box, until the player answers it.
-  while (!closed_ && gavchik_page_box_open(id)) {
-    gavchik_page_wait_frame();
-    driver_->Pump();
-  }
+  gavchik_page_open_box(text.data(), static_cast<int>(text.size()), error);
 }
 
 void PagePlatform::Close() {

@@ -1,35 +1,30 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "scene/Platform.h"
 
 class PageDriver;
 
-// The page behind the game: the canvas's width, the modal boxes with the game ticking
-// behind them, and the end of the game.
+// The page behind the game: the canvas's width, the modal boxes (the game goes on behind
+// them), and the end of the game.
 class PagePlatform : public Platform {
  public:
-  // Until then boxes pass at once.
+  // Until then the page shows no box.
   void Attach(PageDriver* driver) { driver_ = driver; }
 
   int OuterWidth() const override { return width_; }
   void SetOuterWidth(int width) override;
-  void ShowMessage(const std::string& text) override { RunBox(text, false); }
-  void ShowError(const std::string& text) override { RunBox(text, true); }
-  // Ends the game from wherever it is called, open boxes included.
+  // Opens a dialog above the open ones and returns at once; the page reports its
+  // answer (gavchik_dismiss).
+  void ShowBox(const std::string& text, bool error) override;
+  // Ends the game, open boxes and all.
   void Close() override;
 
   bool Closed() const { return closed_; }
-  // The open boxes, lowest first.
-  const std::vector<std::string>& Boxes() const { return boxes_; }
 
  private:
-  void RunBox(const std::string& text, bool error);
-
   PageDriver* driver_ = nullptr;
   int width_ = kStartOuterWidth;
   bool closed_ = false;
-  std::vector<std::string> boxes_;
 };

@@ -36,9 +36,12 @@ void PageShell::ChooseExit() {
   driver_->Input([&] { form_->ChooseMenuItem(form_->N3); });
 }
 
+void PageShell::Dismiss() {
+  driver_->Input([&] { form_->Dismiss(); });
+}
+
 std::string PageShell::State() {
-  return DumpState(*form_, platform_.Boxes())
-      .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  return JsonLine(DumpState(*form_));
 }
 
 void PageShell::Refresh() {

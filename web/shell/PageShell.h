@@ -32,6 +32,8 @@ class PageShell {
   // Another button or a key: no click, but the hint goes.
   void HideHint();
   void ChooseExit();
+  // The player answered the topmost box.
+  void Dismiss();
 
   // The game's state as a replay `dump` line prints it.
   std::string State();

@@ -8,16 +8,7 @@ mergeInto(LibraryManager.library, {
     Module['page'].resize(width, height);
   },
   gavchik_page_open_box: function (text, length, isError) {
-    return Module['page'].openBox(UTF8ArrayToString(HEAPU8, text, length), !!isError);
-  },
-  gavchik_page_box_open: function (id) {
-    return Module['page'].boxOpen(id) ? 1 : 0;
-  },
-  gavchik_page_wait_frame__deps: ['$Asyncify'],
-  gavchik_page_wait_frame: function () {
-    return Asyncify.handleSleep(function (wakeUp) {
-      Module['page'].wakeAtNextFrame(wakeUp);
-    });
+    Module['page'].openBox(UTF8ArrayToString(HEAPU8, text, length), !!isError);
   },
   gavchik_page_cursor: function (shape) {
     Module['page'].cursor(shape);

@@ -88,14 +88,17 @@ TEST_F(EndOfGame, foodTenAndMoodZeroInOneDecayLoseFirstThenTheDogRunsAwayOverThe
     log.push_back("open " + text);
     if (text == kLost) {
       EXPECT_TRUE(f.Image21->Visible());
-      RunTo(20000);
-    } else {
-      EXPECT_TRUE(f.Image21->Visible()) << "the grave stays under the running dog";
-      EXPECT_TRUE(f.Image22->Visible());
-      EXPECT_EQ(f.Image22->Top(), 91);
+      HoldBox();
+      return;
     }
+    EXPECT_TRUE(f.Image21->Visible()) << "the grave stays under the running dog";
+    EXPECT_TRUE(f.Image22->Visible());
+    EXPECT_EQ(f.Image22->Top(), 91);
     log.push_back("close " + text);
   };
+  RunTo(20000);
+  log.push_back("close " + f.Boxes().back());
+  f.Dismiss();
   RunTo(21000);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].openedAt, 15000);
@@ -134,11 +137,13 @@ TEST_F(EndOfGame, theWinWhileTheDogRunsAwayClosesTheProgramOnlyAfterBothMessages
   readBox = [&](const std::string& text) {
     if (text == kWon) {
       topAtWin = f.Image22->Top();
-      RunTo(303000);
+      HoldBox();
     } else {
       closedUnderRunAwayBox = platform.Closed();
     }
   };
+  RunTo(303000);
+  f.Dismiss();
   RunTo(304000);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].openedAt, 300000);
@@ -148,6 +153,22 @@ TEST_F(EndOfGame, theWinWhileTheDogRunsAwayClosesTheProgramOnlyAfterBothMessages
   EXPECT_EQ(boxes[1].text, kRanAway);
   EXPECT_FALSE(closedUnderRunAwayBox);
   EXPECT_TRUE(platform.Closed());
+}
+
+TEST_F(EndOfGame, withTheRunAwayBoxAboveTheWinBoxTheWindowClosesAtTheWinBoxDismissal) {
+  KeepWellUntil(299000);
+  SetVitals(10, 100, 50);  // the watch finds it at 299040
+  readBox = [&](const std::string&) { HoldBox(); };
+  RunTo(303000);
+  ASSERT_EQ(f.Boxes(), (std::vector<std::string>{kWon, kRanAway}));
+  f.Dismiss();  // the run-away box, on top
+  EXPECT_FALSE(platform.Closed());
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{kWon});
+  RunTo(304000);
+  EXPECT_FALSE(platform.Closed()) << "the game goes on behind the win box";
+  f.Dismiss();
+  EXPECT_TRUE(platform.Closed());
+  EXPECT_TRUE(f.Boxes().empty());
 }
 
 TEST_F(EndOfGame, theWinComesAtFiveMinutesAndThenTheWindowCloses) {
@@ -183,10 +204,12 @@ TEST_F(EndOfGame, aLossShowsTheGraveWhereTheDogStoodAndStopsTheWalkDecayAndClock
   readBox = [&](const std::string&) {
     ExpectWalkDecayLossCheckAndClockStopped();
     EXPECT_TRUE(f.Image21->Visible());
-    RunTo(5040);  // the followers' tick
-    graveLeft = f.Image21->Left();
+    HoldBox();
   };
   RunTo(5000);
+  RunTo(5040);  // the followers' tick, behind the box
+  graveLeft = f.Image21->Left();
+  f.Dismiss();
   ASSERT_EQ(BoxTexts(), std::vector<std::string>{kLost});
   EXPECT_EQ(boxes[0].openedAt, 5000);
   EXPECT_EQ(graveLeft, f.Image1->Left());

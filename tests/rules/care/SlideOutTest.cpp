@@ -125,13 +125,13 @@ TEST_F(SlideOut, theSlideGoesOnBehindAMessageBoxWhichTakesNoClicks) {
   Open(1000);
   SetVitals(50, 0, 50);  // lost at 1000, after the click
   int widthWhenClosed = 0;
-  readBox = [&](const std::string&) {
-    RunTo(1500);
-    Close(1505);  // dropped: the box is modal
-    RunTo(2000);
-    widthWhenClosed = Width();
-  };
+  readBox = [&](const std::string&) { HoldBox(); };
   RunTo(1000);
+  RunTo(1500);
+  Close(1505);  // dropped: the box is modal
+  RunTo(2000);
+  widthWhenClosed = Width();
+  f.Dismiss();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].openedAt, 1000);
   EXPECT_EQ(widthWhenClosed, 260);

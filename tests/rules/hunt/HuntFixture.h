@@ -56,7 +56,7 @@ class Hunt : public Game {
   // A click on the centre of `c` where it stands at millisecond t, before the ticks due
   // then; the element that took the press.
   const TControl* ClickReaching(std::int64_t t, const TControl* c) {
-    f.Timers().RunBefore(t);
+    f.GameClock().RunBefore(t);
     const TRect r = c->VisibleClientBounds();
     const int x = (r.Left + r.Right - 1) / 2;
     const int y = (r.Top + r.Bottom - 1) / 2;

@@ -50,10 +50,10 @@ using NightPlay = Hunt;
 // since a picture takes its click at the press.
 TEST_F(NightPlay, aPlayClickTakenAtNightAimsWithoutABird) {
   SetVitals(100, 100, 100);
-  f.Timers().RunBefore(59995);
+  f.GameClock().RunBefore(59995);
   f.MouseDown(144, 124);
   ASSERT_EQ(f.Mouse().Holder(), f.Image18);
-  f.Timers().RunBefore(60005);
+  f.GameClock().RunBefore(60005);
   ASSERT_TRUE(Night());
   f.MouseUp(144, 124);
   EXPECT_TRUE(CrossHairSetIs(TCursor::crCross));

@@ -110,7 +110,7 @@ TEST_F(Shot, theLyingBirdCoversTheDogAndAClickOnItDoesNothing) {
   ASSERT_TRUE(f.Image4->Visible());
   EXPECT_EQ(PointerAt(86, 88), TCursor::crDefault) << "over the bird where it covers the dog";
   EXPECT_EQ(PointerAt(94, 88), TCursor::crCross) << "over the dog beside the bird";
-  f.Timers().RunBefore(14700);
+  f.GameClock().RunBefore(14700);
   f.MouseDown(86, 88);
   EXPECT_EQ(f.Mouse().Holder(), f.Image20);
   f.MouseUp(86, 88);
