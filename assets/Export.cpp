@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "assets/Embedded.h"
 #include "assets/Picture.h"
-#include "pixels/WholeFile.h"
+#include "embedded/Embedded.h"
+#include "text/WholeFile.h"
 
 void ExportPictures(const std::filesystem::path& dir) {
   for (int n = 1; n <= embedded::kPictureCount; ++n) {

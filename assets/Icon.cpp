@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "assets/Embedded.h"
+#include "embedded/Embedded.h"
 
 IconImage MainIcon() {
   return MainIconScaled(1);

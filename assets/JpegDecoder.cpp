@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "assets/JpegGuard.h"
+#include "jpeg/JpegGuard.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/Embedded.h"
 #include "assets/JpegDecoder.h"
+#include "embedded/Embedded.h"
 
 std::span<const std::uint8_t> EmbeddedPicture(int n) {
   if (n < 1 || n > static_cast<int>(embedded::kPictures.size()))

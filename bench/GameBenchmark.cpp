@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessPlatform.h"
-#include "app/TForm1.h"
-#include "replay/Animation.h"
+#include "animation/Animation.h"
+#include "game/TForm1.h"
+#include "headless/HeadlessPlatform.h"
 #include "replay/Replay.h"
 
 namespace {

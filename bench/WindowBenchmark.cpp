@@ -16,9 +16,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/TForm1.h"
-#include "app/qt/SceneWidget.h"
-#include "app/qt/Shell.h"
+#include "desktop/SceneWidget.h"
+#include "desktop/Shell.h"
+#include "game/TForm1.h"
 
 namespace {
 

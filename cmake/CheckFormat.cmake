@@ -25,7 +25,7 @@ if(NOT version MATCHES "version ${kMajor}\\.")
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/SourceFiles.cmake)
-gavchik_source_files(files "${SOURCE_DIR}" tests)
+gavchik_source_files(files "${SOURCE_DIR}")
 
 execute_process(COMMAND "${CLANG_FORMAT}" --dry-run --Werror ${files}
                 WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE result)

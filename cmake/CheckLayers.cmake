@@ -1,81 +1,56 @@
-# Holds every source file of the program to its library's place in the layers: a file
-# may include only headers of its own library and of the libraries below it.
+# Holds every source file of the program to the layers that the link lines make: a file
+# may include only headers of its own folder's library or program and of the libraries
+# that it links (cmake/Layers.cmake writes them down at configure time).
 #
-#   cmake -DSOURCE_DIR=<root> -P cmake/CheckLayers.cmake
+#   cmake -DSOURCE_DIR=<root> -DLAYERS=<build>/layers.cmake -P cmake/CheckLayers.cmake
 #
 # Runs with every build (target gavchik-layers) and as a test. A wrong include fails
 # here even where it would compile, as a header-only one does.
 
-# Which library a file belongs to: the first pattern its path matches.
-set(owners
-  "^pixels/"                          pixels
-  "^assets/tool/"                     art
-  "^assets/"                          assets
-  "^scene/"                           scene
-  "^app/HeadlessPlatform"             headless
-  "^app/qt/"                          qt
-  "^web/"                             web
-  "^(app|world|care|stats)/"          game
-  "^replay/(Script|Dump)\\."          script
-  "^replay/"                          replay
-  "^desktop/"                         desktop
-  "^bench/"                           bench)
+cmake_minimum_required(VERSION 3.25)
 
-# What each library may include, as path patterns.
-set(game_headers "^(app/TForm1|world/|care/|stats/)")
-set(allowed_pixels   "^pixels/")
-set(allowed_assets   "^pixels/" "^assets/[^/]+$")
-set(allowed_art      "^pixels/" "^assets/JpegGuard" "^assets/Embedded\\.h" "^assets/tool/")
-set(allowed_scene    "^pixels/" "^assets/[^/]+$" "^scene/")
-set(allowed_headless "^pixels/" "^assets/[^/]+$" "^scene/" "^app/HeadlessPlatform")
-set(allowed_game     "^pixels/" "^assets/[^/]+$" "^scene/" "${game_headers}")
-set(allowed_script   ${allowed_game} "^replay/(Script|Dump)\\.")
-set(allowed_qt       ${allowed_script} "^app/qt/")
-set(allowed_web      ${allowed_game} "^replay/" "^app/HeadlessPlatform" "^web/")
-set(allowed_replay   ${allowed_game} "^replay/" "^app/HeadlessPlatform")
-set(allowed_desktop  "^pixels/" "^assets/[^/]+$")
-set(allowed_bench    ".")
-
-if(NOT SOURCE_DIR)
-  message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<source root> -P CheckLayers.cmake")
+if(NOT SOURCE_DIR OR NOT LAYERS)
+  message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<root> -DLAYERS=<file> -P CheckLayers.cmake")
 endif()
+include("${LAYERS}")
+
+# The folder of the project's libraries and programs that `path` lies in, the innermost
+# where they nest (assets/tool/ in assets/); empty where it lies in none.
+function(owner_of path out)
+  set(best "")
+  foreach(folder IN LISTS gavchik_folders)
+    string(LENGTH "${folder}" length)
+    string(LENGTH "${best}" best_length)
+    if(path MATCHES "^${folder}/" AND length GREATER best_length)
+      set(best ${folder})
+    endif()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/SourceFiles.cmake)
 gavchik_source_files(files "${SOURCE_DIR}")
 
 set(faults "")
 foreach(file IN LISTS files)
-  set(owner "")
-  set(rest ${owners})
-  while(rest)
-    list(POP_FRONT rest pattern library)
-    if(file MATCHES "${pattern}")
-      set(owner ${library})
-      break()
-    endif()
-  endwhile()
+  owner_of("${file}" owner)
   if(NOT owner)
     continue()
   endif()
+  string(MAKE_C_IDENTIFIER "${owner}" key)
   file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
     if(NOT header MATCHES "/")
       continue()  # a header beside the file, in its own folder
     endif()
-    set(ok FALSE)
-    foreach(allowed IN LISTS allowed_${owner})
-      if(header MATCHES "${allowed}")
-        set(ok TRUE)
-        break()
-      endif()
-    endforeach()
-    if(NOT ok)
+    owner_of("${header}" from)
+    if(NOT from OR NOT from IN_LIST gavchik_allowed_${key})
       string(APPEND faults "  ${file} (${owner}) includes ${header}\n")
     endif()
   endforeach()
 endforeach()
 
 if(faults)
-  message(FATAL_ERROR "Includes that cross the layers (README, Layout):\n${faults}")
+  message(FATAL_ERROR "Includes that reach past what the folder's targets link:\n${faults}")
 endif()

@@ -1,7 +1,7 @@
 #include "replay/Input.h"
 
-#include "app/TForm1.h"
-#include "replay/Script.h"
+#include "game/TForm1.h"
+#include "script/Script.h"
 
 bool ApplyInput(TForm1& form, const ScriptEvent& ev) {
   using Kind = ScriptEvent::Kind;

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "app/HeadlessPlatform.h"
-#include "app/TForm1.h"
-#include "replay/Dump.h"
+#include "game/TForm1.h"
+#include "headless/HeadlessPlatform.h"
 #include "replay/Input.h"
+#include "script/Dump.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "pixels/Frame.h"
-#include "replay/Script.h"
+#include "script/Script.h"
 
 class TForm1;
 

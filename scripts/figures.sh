@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures the figures of the README's "Figures" section on this machine: replay speed,
+# Measures the desktop figures of docs/figures.md on this machine: replay speed,
 # frame composition, start-up to the first frame (the core, and the real window
 # off-screen), the game's memory over game hours, and the real game's idle CPU share and
 # peak memory under Xvfb. Benchmarks give medians of five repetitions.

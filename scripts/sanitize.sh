@@ -17,7 +17,7 @@ if [ "${1:-}" = "--valgrind" ]; then
   for tool in valgrind Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 2; }
   done
-  cmake --build "$build" -j"$(nproc)" --target gavchik gavchik-replay qt-tests >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target gavchik gavchik-replay-tool qt-tests >/dev/null
   # Children forked by the libraries (D-Bus's autolaunch) are not ours to check.
   memcheck=(valgrind --quiet --leak-check=full --show-leak-kinds=definite,indirect
             --errors-for-leak-kinds=definite,indirect --error-exitcode=3

@@ -5,7 +5,7 @@
 #   scripts/web.sh               build, then serve (Ctrl+C stops)
 #   scripts/web.sh --build-only  build only
 #   scripts/web.sh --tests       build, then run the page's tests (CTest label web)
-#   scripts/web.sh --figures     build, then measure the page (README, Figures)
+#   scripts/web.sh --figures     build, then measure the page (docs/figures.md)
 #
 # The desktop build tree (build/, or GAVCHIK_NATIVE_BUILD) lends the page the pictures as
 # the desktop decodes them, and the tests the desktop's gavchik-replay. The page's own tree,
@@ -38,7 +38,7 @@ native="${GAVCHIK_NATIVE_BUILD:-build}"
 if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake --preset desktop -B "$native" -DGAVCHIK_BUILD_QT=OFF >/dev/null
 fi
-cmake --build "$native" -j"$jobs" --target gavchik-web-pictures gavchik-replay >/dev/null
+cmake --build "$native" -j"$jobs" --target gavchik-web-pictures gavchik-replay-tool >/dev/null
 
 cmake --preset web -DGAVCHIK_NATIVE_BUILD="$(cd "$native" && pwd)" >/dev/null
 cmake --build --preset web -j"$jobs" >/dev/null

@@ -14,7 +14,9 @@ add_library(gavchik-json INTERFACE)
 target_include_directories(gavchik-json SYSTEM INTERFACE ${json_include})
 add_library(nlohmann_json::nlohmann_json ALIAS gavchik-json)
 
-add_subdirectory(${PROJECT_SOURCE_DIR}/pixels ${PROJECT_BINARY_DIR}/core/pixels)
+foreach(dir pixels text embedded)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_BINARY_DIR}/core/${dir})
+endforeach()
 
 set(pictures_source ${CMAKE_CURRENT_BINARY_DIR}/PagePictures.cpp)
 add_custom_command(
@@ -30,9 +32,11 @@ gavchik_library(gavchik-assets STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/pictures/PreDecoded.cpp
   ${pictures_source}
 )
-target_link_libraries(gavchik-assets PUBLIC gavchik-pixels PRIVATE gavchik-text)
+target_link_libraries(gavchik-assets PUBLIC gavchik-pixels PRIVATE gavchik-embedded gavchik-text)
+# Its sources and headers are those of assets/, for the include check.
+set_target_properties(gavchik-assets PROPERTIES GAVCHIK_FOLDER assets)
 
 set(GAVCHIK_BUILD_QT OFF)
-foreach(dir scene app world care stats replay)
+foreach(dir scene game script headless replay)
   add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_BINARY_DIR}/core/${dir})
 endforeach()

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "assets/tool/Artwork.h"
-#include "assets/tool/EmbedSource.h"
-#include "assets/tool/JfifWriter.h"
-#include "pixels/WholeFile.h"
+#include "art/Artwork.h"
+#include "art/EmbedSource.h"
+#include "art/JfifWriter.h"
+#include "text/WholeFile.h"
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "assets/tool/Artwork.h"
+#include "art/Artwork.h"
 #include "pixels/Frame.h"
 
 // The artwork as drawn in assets/art, loaded once for all tests.

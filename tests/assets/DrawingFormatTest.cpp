@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/tool/Derive.h"
-#include "assets/tool/Drawing.h"
+#include "art/Derive.h"
+#include "art/Drawing.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "replay/Replay.h"
-#include "replay/Script.h"
+#include "script/Script.h"
 
 namespace {
 

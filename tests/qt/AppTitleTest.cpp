@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/qt/AppTitle.h"
+#include "desktop/AppTitle.h"
 
 namespace {
 

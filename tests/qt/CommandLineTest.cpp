@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QStringList>
 
-#include "app/qt/CommandLine.h"
+#include "desktop/CommandLine.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "app/qt/FramePainter.h"
+#include "desktop/FramePainter.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/qt/MenuBar.h"
+#include "desktop/MenuBar.h"
 #include "scene/Menu.h"
 
 namespace {

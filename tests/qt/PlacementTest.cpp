@@ -2,7 +2,7 @@
 // the screen; otherwise the nearest place that keeps it on the screen it was meant for.
 #include <gtest/gtest.h>
 
-#include "app/qt/Placement.h"
+#include "desktop/Placement.h"
 
 namespace {
 

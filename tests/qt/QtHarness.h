@@ -15,9 +15,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/TForm1.h"
-#include "app/qt/SceneWidget.h"
-#include "app/qt/Shell.h"
+#include "desktop/SceneWidget.h"
+#include "desktop/Shell.h"
+#include "game/TForm1.h"
 
 namespace qt_harness {
 

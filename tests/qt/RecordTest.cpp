@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "QtHarness.h"
-#include "app/qt/Recorder.h"
+#include "desktop/Recorder.h"
 #include "replay/Replay.h"
 
 namespace {

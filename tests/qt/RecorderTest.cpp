@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "app/qt/Recorder.h"
+#include "desktop/Recorder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "QtHarness.h"
-#include "app/qt/HintBox.h"
+#include "desktop/HintBox.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "GifReader.h"
 #include "ReplaySupport.h"
-#include "replay/Animation.h"
-#include "replay/GifWriter.h"
+#include "animation/Animation.h"
+#include "animation/GifWriter.h"
 
 namespace {
 

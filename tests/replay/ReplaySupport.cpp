@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "pixels/Png.h"
+#include "png/Png.h"
 #include "replay/Replay.h"
 
 std::vector<nlohmann::json> ReplayRun::Events(std::string_view event) const {

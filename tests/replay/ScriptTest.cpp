@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ReplaySupport.h"
-#include "pixels/Words.h"
-#include "replay/Script.h"
+#include "script/Script.h"
+#include "text/Words.h"
 
 namespace {
 

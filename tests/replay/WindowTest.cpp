@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ReplaySupport.h"
-#include "app/HeadlessPlatform.h"
-#include "app/TForm1.h"
+#include "game/TForm1.h"
+#include "headless/HeadlessPlatform.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/HeadlessPlatform.h"
-#include "app/TForm1.h"
+#include "game/TForm1.h"
+#include "headless/HeadlessPlatform.h"
 
 // The whole game on the virtual clock, played by the test as a player would: clicks
 // land on the centre of what is under them, boxes are read and dismissed.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessPlatform.h"
+#include "headless/HeadlessPlatform.h"
 #include "scene/Form.h"
 
 // A plain element that draws a flat colour: enough to route the mouse over.

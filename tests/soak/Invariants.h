@@ -6,7 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "app/TForm1.h"
+#include "game/TForm1.h"
 
 // A rule of the game found broken; deliberately not a std::exception, so that neither
 // the clock nor the window catches it as a handler's error.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Invariants.h"
-#include "app/HeadlessPlatform.h"
+#include "headless/HeadlessPlatform.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "Invariants.h"
-#include "app/TForm1.h"
+#include "game/TForm1.h"
 #include "pixels/Frame.h"
 #include "replay/Replay.h"
-#include "replay/Script.h"
+#include "script/Script.h"
 
 // One game played by a seeded random player who watches the screen: clicks on the
 // buttons, the links, the dog, the bird and the sky, presses and releases apart,

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Ink.h"
-#include "app/HeadlessPlatform.h"
-#include "app/TForm1.h"
+#include "game/TForm1.h"
+#include "headless/HeadlessPlatform.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Ink.h"
-#include "app/HeadlessPlatform.h"
-#include "app/TForm1.h"
+#include "game/TForm1.h"
+#include "headless/HeadlessPlatform.h"
 #include "scene/Label.h"
 
 namespace {

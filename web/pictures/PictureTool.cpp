@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/Embedded.h"
 #include "assets/Picture.h"
+#include "embedded/Embedded.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void Numbers(std::string& out, const T* values, std::size_t count, const char* f
 std::string Source() {
   std::string out =
       "// Made by gavchik-web-pictures from the game's own pictures. Do not edit.\n"
-      "#include \"assets/Embedded.h\"\n"
+      "#include \"embedded/Embedded.h\"\n"
       "#include \"web/pictures/Decoded.h\"\n\n"
       "namespace {\n";
   for (int n = 1; n <= kPictureCount; ++n) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "assets/Embedded.h"
 #include "assets/JpegDecoder.h"
+#include "embedded/Embedded.h"
 #include "web/pictures/Decoded.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/TForm1.h"
 #include "assets/Icon.h"
 #include "assets/Picture.h"
+#include "game/TForm1.h"
 #include "web/shell/Fault.h"
 #include "web/shell/PageShell.h"
 

@@ -1,7 +1,7 @@
 #include "web/shell/PageShell.h"
 
-#include "app/TForm1.h"
-#include "replay/Dump.h"
+#include "game/TForm1.h"
+#include "script/Dump.h"
 #include "web/shell/Bridge.h"
 
 PageShell::PageShell() {

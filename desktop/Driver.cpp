@@ -1,0 +1,64 @@
+#include "desktop/Driver.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "desktop/Shield.h"
+
+Driver::Driver(TForm& form, const QElapsedTimer& sinceStart, std::function<void()> afterPass)
+    : loop_(form), sinceStart_(sinceStart), afterPass_(std::move(afterPass)) {
+  timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, &Driver::Pump);
+}
+
+void Driver::Start() {
+  Schedule();
+}
+
+void Driver::Stop() {
+  stopped_ = true;
+  timer_.stop();
+}
+
+void Driver::Input(const std::function<void()>& input) {
+  if (stopped_) return;
+  Shielded("input", [&] {
+    loop_.Input(Now(), input);
+    afterPass_();
+  });
+  Schedule();
+}
+
+void Driver::InputWithoutTicks(const std::function<void()>& input) {
+  if (stopped_) return;
+  Shielded("input", [&] {
+    loop_.InputWithoutTicks(input);
+    afterPass_();
+  });
+  Schedule();
+}
+
+void Driver::Pump() {
+  if (stopped_) return;
+  Shielded("tick", [&] {
+    loop_.Pass(Now());
+    afterPass_();
+  });
+  Schedule();
+}
+
+void Driver::Schedule() {
+  if (stopped_) return;
+  Shielded("schedule", [&] {
+    const std::optional<std::int64_t> next = loop_.NextWake();
+    if (!next) {
+      timer_.stop();  // nothing is due: input wakes the game
+      return;
+    }
+    const std::int64_t wake = (*next + kWakeStep - 1) / kWakeStep * kWakeStep;
+    const std::int64_t delay =
+        std::clamp<std::int64_t>(wake - Now(), 0, std::numeric_limits<int>::max());
+    timer_.start(static_cast<int>(delay));
+  });
+}

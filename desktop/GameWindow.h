@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMargins>
+
+#include "game/TForm1.h"
+
+class GameInput;
+class HintBox;
+class SceneWidget;
+
+// The main window: caption, menu bar, icon, the client area below the menu bar at the
+// stored place and size, and the hint box. Closing it ends the program.
+class GameWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  static constexpr QPoint kStoredPlace{422, 207};  // the outer top-left on the screen
+  static constexpr QSize kStoredClient{TForm1::kClientWidth, TForm1::kClientHeight};
+  // The widest the game makes the client area: the statistics slid open (outer 260).
+  static constexpr int kWidestClientWidth = 252;
+
+  GameWindow();
+  ~GameWindow() override;
+
+  // Builds the menu and the caption from the game's window and lets input through.
+  void Attach(TForm1& form, GameInput& input);
+  // Stops talking to the game (it is going away).
+  void Detach();
+
+  SceneWidget& Scene() { return *scene_; }
+  HintBox& Hint() { return *hint_; }
+
+  // Moves the window to its stored place where the whole of it, at its widest, fits
+  // on the screen's free area; otherwise the least distance that makes it fit there.
+  // Done before showing, and again once the window manager's frame is known.
+  void Place();
+
+  // After each pass and input: repaints what the game marked and shows or hides the hint.
+  void Refresh();
+  // Closes the window for good, whatever is open.
+  void End();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  QMargins FrameMargins() const;
+  // The frame has become known (or changed) since the window was placed, and the
+  // window still stands where it was put: place it again with the frame counted.
+  void PlaceAgainForTheFrame();
+
+  TForm1* form_ = nullptr;
+  GameInput* input_ = nullptr;
+  SceneWidget* scene_;
+  HintBox* hint_;
+  bool ending_ = false;
+  bool placed_ = false;
+  QPoint placedAt_;
+  QMargins placedWith_;
+};

@@ -1,0 +1,41 @@
+#include "desktop/HintBox.h"
+
+#include <QColor>
+#include <QPalette>
+
+#include "pixels/Frame.h"
+
+namespace {
+// Below the pointer's tip, clear of the arrow itself, as desktop hints sit.
+constexpr QPoint kBelowPointer{0, 20};
+}  // namespace
+
+HintBox::HintBox(QWidget* parent)
+    : QLabel(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
+                         Qt::WindowDoesNotAcceptFocus) {
+  setObjectName(QStringLiteral("hint"));
+  setTextFormat(Qt::PlainText);
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
+  setMargin(2);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, QColor::fromRgb(clInfoBk));
+  colours.setColor(QPalette::WindowText, QColor::fromRgb(clWindowText));
+  setPalette(colours);
+  setAutoFillBackground(true);
+}
+
+void HintBox::Present(const HintState& hint, const QWidget& client) {
+  if (!hint.Visible) {
+    hide();
+    return;
+  }
+  const QString text = QString::fromStdString(hint.Text);
+  if (isVisible() && text == this->text()) return;
+  setText(text);
+  adjustSize();
+  move(client.mapToGlobal(QPoint(hint.X, hint.Y) + kBelowPointer));
+  show();
+}

@@ -1,0 +1,31 @@
+#include "desktop/Shell.h"
+
+#include "game/TForm1.h"
+
+Shell::Shell(const QString& applicationTitle) : platform_(applicationTitle) {
+  sinceStart_.start();
+  form_ = std::make_unique<TForm1>(platform_);
+  driver_ = std::make_unique<Driver>(*form_, sinceStart_, [this] { window_.Refresh(); });
+  input_ = std::make_unique<GameInput>(*form_, *driver_, platform_, recorder_);
+  driver_->Loop().OnDroppedTicks = [this](std::int64_t dropped, std::int64_t at) {
+    recorder_.Note(at, "the window was held up and dropped " + std::to_string(dropped) +
+                           " tick(s) due before this moment; a replay may differ from here on");
+  };
+  window_.Attach(*form_, *input_);
+  platform_.Attach(&window_, driver_.get(), input_.get());
+  platform_.OnClosing = [this] { recorder_.EndedByLastInput(); };
+}
+
+Shell::~Shell() {
+  driver_->Stop();
+  window_.Detach();
+  platform_.Attach(nullptr, nullptr, nullptr);
+}
+
+void Shell::Show() {
+  window_.Place();
+  window_.show();
+  // Nothing of the game has run yet: its time starts now that it can be seen.
+  sinceStart_.start();
+  driver_->Start();
+}
