@@ -33,7 +33,14 @@ gavchik_source_files(files "${SOURCE_DIR}")
 
 set(faults "")
 foreach(file IN LISTS files)
-  owner_of("${file}" owner)
+  # A .cpp file belongs to the target that compiles it, in this tree; a header to its
+  # folder.
+  if(file MATCHES "\\.cpp$")
+    string(MAKE_C_IDENTIFIER "${file}" file_key)
+    set(owner "${gavchik_owner_${file_key}}")
+  else()
+    owner_of("${file}" owner)
+  endif()
   if(NOT owner)
     continue()
   endif()
