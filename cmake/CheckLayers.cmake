@@ -35,11 +35,12 @@ set(faults "")
 foreach(file IN LISTS files)
   # A .cpp file belongs to the target that compiles it, in this tree; a header to its
   # folder.
+  owner_of("${file}" home)
   if(file MATCHES "\\.cpp$")
     string(MAKE_C_IDENTIFIER "${file}" file_key)
     set(owner "${gavchik_owner_${file_key}}")
   else()
-    owner_of("${file}" owner)
+    set(owner "${home}")
   endif()
   if(NOT owner)
     continue()
@@ -52,7 +53,8 @@ foreach(file IN LISTS files)
       continue()  # a header beside the file, in its own folder
     endif()
     owner_of("${header}" from)
-    if(NOT from OR NOT from IN_LIST gavchik_allowed_${key})
+    # Beside the file, in its own folder, is always in reach.
+    if(NOT from OR (NOT from IN_LIST gavchik_allowed_${key} AND NOT from STREQUAL home))
       string(APPEND faults "  ${file} (${owner}) includes ${header}\n")
     endif()
   endforeach()
