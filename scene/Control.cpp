@@ -58,9 +58,9 @@ void TControl::SetVisible(bool v) {
 }
 
 void TControl::SetEnabled(bool v) {
-  if (v == enabled_) return;
+  // No element of the scene draws itself greyed: Enabled decides only what takes the
+  // mouse, and so marks nothing for repainting. Polls flip it every 10 ms.
   enabled_ = v;
-  Invalidate();
 }
 
 void TControl::SetCursor(TCursor v) {

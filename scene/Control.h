@@ -30,7 +30,9 @@ class DamageSink {
 };
 
 // A scene element: panel, picture, label or gauge. Its rectangle is relative to its
-// parent; every setter does nothing at all for the value already held.
+// parent; every setter does nothing at all for the value already held, and a change marks
+// for repainting only where it draws other pixels (Enabled, the cursor and the hint draw
+// none).
 class TControl : public TObject {
  public:
   TControl(std::string name, TWinControl* parent, int left, int top, int width, int height);
@@ -54,7 +56,7 @@ class TControl : public TObject {
   void SetLeft(int v);
   void SetTop(int v);
   void SetVisible(bool v);
-  void SetEnabled(bool v);
+  void SetEnabled(bool v);    // only what takes the mouse: no repaint
   void SetCursor(TCursor v);  // shows at the pointer's next move: no repaint
   void SetHint(std::string text, bool show);
 

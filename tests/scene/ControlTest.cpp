@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TestScene.h"
+#include "assets/Picture.h"
+#include "scene/Gauge.h"
+#include "scene/Image.h"
+#include "scene/Label.h"
 
 namespace {
 
@@ -26,6 +32,90 @@ TEST_F(ControlFixture, settingAPropertyToTheValueItHoldsMarksNothingForRepaint) 
   box->SetEnabled(true);
   box->SetCursor(TCursor::crDefault);
   EXPECT_TRUE(form.TakeDamage().Empty());
+}
+
+// Changes that leave every pixel as it was, and the window's elements of every kind.
+struct UnseenChange {
+  const char* what;
+  std::function<void(TestForm&)> change;
+};
+void PrintTo(const UnseenChange& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class SceneOfEveryKind : public ::testing::TestWithParam<UnseenChange> {
+ protected:
+  void SetUp() override {
+    // A picture, a label, a gauge, a hidden panel and a picture past its panel's edge,
+    // drawn before the change.
+    form.Add<TImage>("picture", form.scene, 20, 20, TPicture(EmbeddedPicture(6)));
+    form.Add<TLabel>("label", form.scene, 4, 4, 40, 13, "ЕДА", TextStyle{}, false);
+    form.Add<TGauge>("gauge", form.bar, 8, 8, 73, 17, clMoneyGreen, 50);
+    auto* hidden = form.Add<TPanel>("hidden", form.scene, 60, 10, 30, 30);
+    form.Add<TImage>("inHidden", hidden, 0, 0, TPicture(EmbeddedPicture(6)));
+    hidden->SetVisible(false);
+    form.Add<TImage>("clipped", form.scene, 120, 20, TPicture(EmbeddedPicture(6)));
+    form.Render(before);
+    form.TakeDamage();
+  }
+  HeadlessPlatform platform;
+  TestForm form{platform};
+  Frame before;
+};
+
+TEST_P(SceneOfEveryKind, aChangeThatDrawsTheSamePixelsMarksNothingForRepaint) {
+  GetParam().change(form);
+  EXPECT_TRUE(form.TakeDamage().Empty());
+  Frame after;
+  form.Render(after);
+  EXPECT_TRUE(after.Pixels == before.Pixels) << "the change is seen after all";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SceneOfEveryKind,
+    ::testing::Values(
+        UnseenChange{"aPictureDisabled",
+                     [](TestForm& f) { f.FindControl("picture")->SetEnabled(false); }},
+        UnseenChange{"aPictureDisabledAndEnabledAgain",
+                     [](TestForm& f) {
+                       f.FindControl("picture")->SetEnabled(false);
+                       f.FindControl("picture")->SetEnabled(true);
+                     }},
+        UnseenChange{"aLabelDisabled",
+                     [](TestForm& f) { f.FindControl("label")->SetEnabled(false); }},
+        UnseenChange{"aGaugeDisabled",
+                     [](TestForm& f) { f.FindControl("gauge")->SetEnabled(false); }},
+        UnseenChange{"aPanelDisabled", [](TestForm& f) { f.bar->SetEnabled(false); }},
+        UnseenChange{
+            "aPicturesCursor",
+            [](TestForm& f) { f.FindControl("picture")->SetCursor(TCursor::crHandPoint); }},
+        UnseenChange{"aPicturesHint",
+                     [](TestForm& f) { f.FindControl("picture")->SetHint("КОРМИТЬ", true); }},
+        UnseenChange{"aPictureInAHiddenPanelMovedAndHidden",
+                     [](TestForm& f) {
+                       TControl* c = f.FindControl("inHidden");
+                       c->SetLeft(5);
+                       c->SetTop(5);
+                       c->SetVisible(false);
+                     }},
+        UnseenChange{"aPictureOutsideItsPanelMovedAndHidden",
+                     [](TestForm& f) {
+                       TControl* c = f.FindControl("clipped");
+                       c->SetLeft(130);
+                       c->SetVisible(false);
+                     }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(ControlFixture, aChangeThatIsSeenMarksItsArea) {
+  auto* picture = form.Add<TImage>("picture", form.scene, 20, 20, TPicture(EmbeddedPicture(6)));
+  form.TakeDamage();
+  picture->SetEnabled(false);
+  picture->SetVisible(false);
+  EXPECT_EQ(form.TakeDamage(), picture->ClientBounds());
+  picture->SetVisible(true);
+  picture->SetTop(30);
+  EXPECT_EQ(form.TakeDamage(),
+            picture->ClientBounds().Union({20, 20, 20 + picture->Width(), 20 + picture->Height()}));
 }
 
 TEST_F(ControlFixture, aMoveMarksTheOldAndTheNewArea) {
