@@ -7,9 +7,13 @@ Shell::Shell(const QString& applicationTitle) : platform_(applicationTitle) {
   form_ = std::make_unique<TForm1>(platform_);
   driver_ = std::make_unique<Driver>(*form_, sinceStart_, [this] { window_.Refresh(); });
   input_ = std::make_unique<GameInput>(*form_, *driver_, platform_, recorder_);
-  driver_->Loop().OnDroppedTicks = [this](std::int64_t dropped, std::int64_t at) {
-    recorder_.Note(at, "the window was held up and dropped " + std::to_string(dropped) +
-                           " tick(s) due before this moment; a replay may differ from here on");
+  // A replay runs the stretch under the same real-time rule and drops the same ticks.
+  driver_->Loop().OnDroppedTicks = [this](std::int64_t from, std::int64_t to) {
+    ScriptEvent stall;
+    stall.t = to;
+    stall.kind = ScriptEvent::Kind::Stall;
+    stall.since = from;
+    recorder_.Take(stall);
   };
   window_.Attach(*form_, *input_);
   platform_.Attach(&window_, driver_.get(), input_.get());

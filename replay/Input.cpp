@@ -30,6 +30,7 @@ bool ApplyInput(TForm1& form, const ScriptEvent& ev) {
     case Kind::Dismiss:
     case Kind::Dump:
     case Kind::Frame:
+    case Kind::Stall:
       break;
   }
   return false;

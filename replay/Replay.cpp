@@ -84,13 +84,22 @@ class Runner::Impl {
   bool Step() {
     const ScriptEvent* ev = events_.Event(taken_, form_);
     if (!ev) return false;
-    while (const auto end = NextPassEnd(ev->t)) {
+    const bool stall = ev->kind == ScriptEvent::Kind::Stall;
+    // A stall's stretch starts once every tick due up to its `since` has run.
+    const std::int64_t until = stall ? ev->since + 1 : ev->t;
+    while (const auto end = NextPassEnd(until)) {
       BeforeStep(*end + 1);
       form_.GameClock().RunUntil(*end);
       if (!failure_.empty()) return false;
     }
-    form_.GameClock().RunBefore(ev->t);
+    form_.GameClock().RunBefore(until);
     ++taken_;
+    if (stall) {
+      // The live loop's one late pass, which ran the ticks due at its own millisecond.
+      BeforeStep(ev->t + 1);
+      form_.GameClock().RunUntilInRealTime(ev->t, Clock::kRealTimeCatchUp);
+      return true;
+    }
     BeforeStep(ev->t);
     Handle(*ev);
     return true;

@@ -24,28 +24,32 @@ void RealTimeLoop::InputWithoutTicks(const std::function<void()>& input) {
 }
 
 std::optional<std::int64_t> RealTimeLoop::NextWake() const {
-  std::optional<std::int64_t> next = form_.GameClock().NextDue();
+  std::optional<std::int64_t> next;
+  if (const auto due = form_.GameClock().NextDue())
+    next = (*due + kWakeStep - 1) / kWakeStep * kWakeStep;
   if (const auto hint = form_.Mouse().NextHintChange(form_.GameClock().Now()))
     next = next ? std::min(*next, *hint) : *hint;
   return next;
 }
 
 void RealTimeLoop::RunUntil(std::int64_t t) {
+  const std::int64_t from = ranThrough_;
   form_.GameClock().RunUntil(t);
   ranThrough_ = std::max(ranThrough_, t);
-  ReportDroppedTicks(t);
+  ReportDroppedTicks(from);
 }
 
 void RealTimeLoop::RunBefore(std::int64_t t) {
+  const std::int64_t from = ranThrough_;
   form_.GameClock().RunBefore(t);
   ranThrough_ = std::max(ranThrough_, t - 1);
-  ReportDroppedTicks(t);
+  ReportDroppedTicks(from);
 }
 
-void RealTimeLoop::ReportDroppedTicks(std::int64_t at) {
+void RealTimeLoop::ReportDroppedTicks(std::int64_t from) {
   const std::int64_t dropped = form_.GameClock().DroppedTicks();
   if (dropped == droppedSeen_) return;
-  const std::int64_t now = dropped - droppedSeen_;
   droppedSeen_ = dropped;
-  if (OnDroppedTicks) OnDroppedTicks(now, at);
+  // Before the first pass nothing was due: the clock stood at its start.
+  if (OnDroppedTicks) OnDroppedTicks(std::max<std::int64_t>(from, 0), ranThrough_);
 }

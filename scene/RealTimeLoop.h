@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "scene/Timer.h"
+
 class TForm;
 
 // The game in real time, as every shell runs it: a pass brings the clock up to the
@@ -25,18 +27,28 @@ class RealTimeLoop {
   // for whatever the ticks due by now would do: no tick runs first.
   void InputWithoutTicks(const std::function<void()>& input);
 
-  // When the next pass has something to do: the next tick, or the hint's next change.
-  // None while only input can change anything.
+  // Passes come at the ends of steps of kWakeStep ms from start-up: the ticks due within
+  // a step run together, in their order, at its end, all within the real-time rule's
+  // catch-up. The game's polls tick every 10 ms, but a wake-up of the process costs far
+  // more than the ticks it runs, and most of what moves in the picture moves every 80 ms
+  // from start-up, on this grid.
+  static constexpr std::int64_t kWakeStep = 40;
+  static_assert(kWakeStep <= Clock::kRealTimeCatchUp, "a step's ticks within the catch-up");
+
+  // When the next pass has something to do: the end of the step in which the next tick
+  // falls due, or the hint's next change, at its own millisecond. None while only input
+  // can change anything.
   std::optional<std::int64_t> NextWake() const;
 
   // Told when the real-time rule has just dropped ticks (the loop was held up for longer
-  // than the catch-up): how many, and the millisecond the game has caught up to.
-  std::function<void(std::int64_t dropped, std::int64_t at)> OnDroppedTicks;
+  // than the catch-up), in a pass that found every tick due up to `from` run and has run
+  // or dropped every one due up to `to`: what a record writes as `to stall from`.
+  std::function<void(std::int64_t from, std::int64_t to)> OnDroppedTicks;
 
  private:
   void RunUntil(std::int64_t t);
   void RunBefore(std::int64_t t);
-  void ReportDroppedTicks(std::int64_t at);
+  void ReportDroppedTicks(std::int64_t from);
 
   TForm& form_;
   std::int64_t ranThrough_ = -1;  // every tick due up to here has run

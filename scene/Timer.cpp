@@ -69,6 +69,16 @@ void Clock::RunUntil(std::int64_t t) {
   now_ = std::max(now_, t);
 }
 
+void Clock::RunUntilInRealTime(std::int64_t t, unsigned catchUp) {
+  const bool realTime = realTime_;
+  const std::int64_t previous = catchUp_;
+  realTime_ = true;
+  catchUp_ = catchUp;
+  RunUntil(t);
+  realTime_ = realTime;
+  catchUp_ = previous;
+}
+
 void Clock::RunBefore(std::int64_t t) {
   RunUntil(t - 1);
   now_ = std::max(now_, t);

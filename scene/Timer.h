@@ -59,6 +59,9 @@ class Clock {
   void RunUntil(std::int64_t t);
   // Ticks what is due strictly before t, then stands at t: input at t comes first.
   void RunBefore(std::int64_t t);
+  // RunUntil(t) under the real-time rule below with `catchUp`, whatever the clock's own
+  // setting: a stretch in which a live game's loop stood still, run again as it ran.
+  void RunUntilInRealTime(std::int64_t t, unsigned catchUp);
   // The earliest moment a running timer falls due.
   std::optional<std::int64_t> NextDue() const;
 

@@ -11,7 +11,7 @@ namespace {
 using Kind = ScriptEvent::Kind;
 
 // What each keyword expects after it.
-enum class Args { None, Point, Width, File };
+enum class Args { None, Point, Width, File, Since };
 
 struct Keyword {
   std::string_view word;
@@ -19,7 +19,7 @@ struct Keyword {
   Args args;
 };
 
-constexpr std::array<Keyword, 9> kKeywords{{
+constexpr std::array<Keyword, 10> kKeywords{{
     {"press", Kind::Press, Args::Point},
     {"release", Kind::Release, Args::Point},
     {"click", Kind::Click, Args::Point},
@@ -29,6 +29,7 @@ constexpr std::array<Keyword, 9> kKeywords{{
     {"close", Kind::Close, Args::None},
     {"dump", Kind::Dump, Args::None},
     {"frame", Kind::Frame, Args::File},
+    {"stall", Kind::Stall, Args::Since},
 }};
 
 [[noreturn]] void Fail(std::int64_t line, const std::string& what) {
@@ -86,6 +87,8 @@ std::string_view Usage(Args args) {
       return "needs exactly W";
     case Args::File:
       return "needs exactly FILE.png";
+    case Args::Since:
+      return "needs exactly S, the time the loop stood still from";
   }
   return "";
 }
@@ -98,6 +101,7 @@ std::size_t ArgCount(Args args) {
       return 2;
     case Args::Width:
     case Args::File:
+    case Args::Since:
       return 1;
   }
   return 0;
@@ -174,6 +178,13 @@ std::vector<ScriptEvent> ParseScript(std::string_view text, std::int64_t firstLi
         ev.file = std::string(file);
         break;
       }
+      case Args::Since:
+        ev.since = ReadNumber(lineNumber, "S", words[2], 0, kMaxScriptTime,
+                              "a whole number of milliseconds");
+        if (ev.since >= ev.t)
+          Fail(lineNumber, "the stall's S " + std::to_string(ev.since) +
+                               " does not come before its time " + std::to_string(ev.t));
+        break;
     }
     previous = ev.t;
     events.push_back(std::move(ev));
@@ -196,6 +207,9 @@ std::string FormatScriptLine(const ScriptEvent& ev) {
         break;
       case Args::File:
         line += ' ' + ev.file;
+        break;
+      case Args::Since:
+        line += ' ' + std::to_string(ev.since);
         break;
     }
     return line;

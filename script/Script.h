@@ -9,14 +9,15 @@
 // One line of a replay script: what the player does, or what the tool should show, at a
 // millisecond of the virtual clock.
 struct ScriptEvent {
-  enum class Kind { Press, Release, Click, Move, Dismiss, Resize, Close, Dump, Frame };
+  enum class Kind { Press, Release, Click, Move, Dismiss, Resize, Close, Dump, Frame, Stall };
 
   std::int64_t line = 0;  // 1-based, counting blank and comment lines
   std::int64_t t = 0;
   Kind kind = Kind::Dump;
   int x = 0;  // the pointer for press, release, click and move; the outer width for resize
   int y = 0;
-  std::string file;  // frame
+  std::string file;        // frame
+  std::int64_t since = 0;  // stall: the loop stood still from here to t
 };
 
 // A script that cannot run. what() is one line: "line N: ...".

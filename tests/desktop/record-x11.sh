@@ -7,9 +7,9 @@
 #   with a shot at the bird; a heal; the night with the dog sent to sleep; the dog shot
 #   until the game is lost; the box answered after the game has gone on behind it; ВЫХОД.
 # The replay also shows that the play did what it meant to: fed, asleep in the kennel.
-# Where the machine held the game up so long that its clock dropped ticks (the record
-# says so), no replay can be exact: the game is played again, and if every try was held
-# up the test is skipped (status 77) rather than failed.
+# Halfway through the statistics' slide the game is stopped for a second (SIGSTOP, then
+# SIGCONT), so that its clock drops ticks: the record writes that stretch as a stall, and
+# the replay drops the same ticks.
 # Usage: record-x11.sh GAVCHIK GAVCHIK-REPLAY WORK-FOLDER
 set -euo pipefail
 
@@ -61,6 +61,10 @@ play() {
   until_game_second 3 && click 25 125
   # The statistics slide open and back.
   until_game_second 4 && click 116 14
+  # Held up while the slide runs: the loop stands still for a second.
+  kill -STOP "$GAME_PID"
+  sleep 1
+  kill -CONT "$GAME_PID"
   until_game_second 7 && click 120 14
   # The player drags the frame wider, then back.
   until_game_second 10 && xdotool windowsize "$WID" 220 "$WIN_H"
@@ -150,26 +154,20 @@ check_record() {
   [ "$(wc -l <"$STATE")" -eq 1 ] || x11_fail "the game printed $(wc -l <"$STATE") state lines, not one"
 }
 
-for attempt in 1 2; do
-  play "$attempt"
-  check_record
-  "$replay" "$RECORD" >"$X11_WORK/replay-$attempt.txt" || x11_fail "the record does not replay"
-  grep -q '"event":"message","text":"Вы проиграли!"' "$X11_WORK/replay-$attempt.txt" ||
-    x11_fail "the replay did not lose the game"
-  grep -q '"event":"dismissed"' "$X11_WORK/replay-$attempt.txt" || x11_fail "the replay answered no box"
-  grep -q '"event":"ended"' "$X11_WORK/replay-$attempt.txt" || x11_fail "the replay did not end"
-  replayed=$(grep '"food":' "$X11_WORK/replay-$attempt.txt" | tail -n 1)
-  if [ "$replayed" = "$(cat "$STATE")" ]; then
-    x11_log "the replay's last state is the line the game printed"
-    check_play
-    echo "record-x11: passed"
-    exit 0
-  fi
-  if ! grep -q dropped "$RECORD"; then
-    diff <(tr ',' '\n' <"$STATE") <(tr ',' '\n' <<<"$replayed") >"$X11_WORK/difference.txt" || true
-    x11_fail "the replay ends in another state than the game (see $X11_WORK/difference.txt)"
-  fi
-  x11_log "the machine held the game up and its clock dropped ticks, as the record says: again"
-done
-echo "record-x11: skipped, the machine held the game up on every try"
-exit 77
+play 1
+check_record
+grep -q '^[0-9]* stall [0-9]*$' "$RECORD" || x11_fail "the stopped game left no stall in the record"
+x11_log "the record holds $(grep -c ' stall ' "$RECORD") stall(s)"
+"$replay" "$RECORD" >"$X11_WORK/replay.txt" || x11_fail "the record does not replay"
+grep -q '"event":"message","text":"Вы проиграли!"' "$X11_WORK/replay.txt" ||
+  x11_fail "the replay did not lose the game"
+grep -q '"event":"dismissed"' "$X11_WORK/replay.txt" || x11_fail "the replay answered no box"
+grep -q '"event":"ended"' "$X11_WORK/replay.txt" || x11_fail "the replay did not end"
+replayed=$(grep '"food":' "$X11_WORK/replay.txt" | tail -n 1)
+if [ "$replayed" != "$(cat "$STATE")" ]; then
+  diff <(tr ',' '\n' <"$STATE") <(tr ',' '\n' <<<"$replayed") >"$X11_WORK/difference.txt" || true
+  x11_fail "the replay ends in another state than the game (see $X11_WORK/difference.txt)"
+fi
+x11_log "the replay's last state is the line the game printed"
+check_play
+echo "record-x11: passed"

@@ -91,7 +91,7 @@ class RecordTest : public ::testing::Test {
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(lines));
     EXPECT_TRUE(lines.back().ends_with(last)) << lines.back();
     EXPECT_TRUE(lines[lines.size() - 2].ends_with(" dump"));
-    if (!ReplaysToThePrintedState()) GTEST_SKIP() << "the clock dropped ticks, as the record says";
+    ExpectTheReplayEndsInThePrintedState();
   }
 
   // The record, replayed: what the tool printed.
@@ -101,15 +101,9 @@ class RecordTest : public ::testing::Test {
     return out.str();
   }
 
-  // The replay's last state is the line the game printed. Where the clock dropped ticks
-  // (the record says so) that may not hold: the test is then skipped. True when it held.
-  bool ReplaysToThePrintedState() {
-    const std::string record = ReadAll(recordPath);
-    const std::string printed = ReadAll(statePath);
-    const std::string replayed = LastDump(Replayed()) + "\n";
-    if (replayed != printed && record.find("dropped") != std::string::npos) return false;
-    EXPECT_EQ(replayed, printed);
-    return true;
+  // The replay's last state is the line the game printed, stalls and all.
+  void ExpectTheReplayEndsInThePrintedState() {
+    EXPECT_EQ(LastDump(Replayed()) + "\n", ReadAll(statePath)) << ReadAll(recordPath);
   }
 
   // Where the dog stands, for a shot at it.
@@ -188,11 +182,7 @@ TEST_F(RecordTest, aGamePlayedInTheWindowReplaysToTheStateTheGamePrintedAsItEnde
   const std::vector<std::string> printed = Lines(ReadAll(statePath));
   ASSERT_EQ(printed.size(), 1u);
   const std::string replayed = Replayed();
-  // Ticks the clock dropped (the record says so) may or may not have changed the game.
-  if (LastDump(replayed) != printed[0] && record.find("dropped") != std::string::npos)
-    GTEST_SKIP() << "the machine held the window up and it dropped ticks, as the record says:\n"
-                 << record;
-  EXPECT_EQ(LastDump(replayed), printed[0]);
+  EXPECT_EQ(LastDump(replayed), printed[0]) << record;
   EXPECT_NE(replayed.find("\"event\":\"message\",\"text\":\"Вы проиграли!\""), std::string::npos);
   EXPECT_NE(replayed.find("\"event\":\"dismissed\""), std::string::npos);
   EXPECT_NE(replayed.find("\"event\":\"ended\""), std::string::npos);
@@ -230,16 +220,18 @@ TEST_F(RecordTest, aSignalToQuitEndsTheRecordWithTheStateAndSaysWhy) {
                        ": the program was ended by SIGTERM");
 }
 
-TEST_F(RecordTest, ticksDroppedAfterAStallAreNotedInTheRecord) {
-  ASSERT_TRUE(WaitFor([&] { return Form().GameClock().Now() > 100; }));
-  QThread::msleep(200);  // the loop is held up far longer than its catch-up
+// A loop held up past its catch-up drops ticks (the walk's steps among them); the record
+// writes the stretch as a stall line, and the replay drops the same ticks.
+TEST_F(RecordTest, aStallIsRecordedSoThatTheReplayDropsTheSameTicks) {
+  ASSERT_TRUE(WaitFor([&] { return Form().Image1->Visible(); }));
+  QThread::msleep(400);  // the loop is held up far longer than its catch-up
   shell->GameDriver().Pump();
   QTimer::singleShot(0, [&] { shell->Input().Quit("stop"); });
   ASSERT_TRUE(RunUntilTheProgramEnds(kPatienceMs));
   ASSERT_TRUE(shell->Record().Close());
-  const std::string record = ReadAll(recordPath);
-  EXPECT_NE(record.find("dropped"), std::string::npos) << record;
-  EXPECT_NE(record.find("a replay may differ"), std::string::npos) << record;
+  std::fflush(stateFile);
+  EXPECT_NE(ReadAll(recordPath).find(" stall "), std::string::npos) << ReadAll(recordPath);
+  ExpectTheReplayEndsInThePrintedState();
 }
 
 // The window's input comes at the millisecond the game takes it, after every tick
