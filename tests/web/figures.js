@@ -25,7 +25,7 @@ const range = (values, digits = 0) =>
   `${Math.min(...values).toFixed(digits)} to ${Math.max(...values).toFixed(digits)}`;
 
 const loadsPerFigure = 7;
-const replayRuns = 5;
+const replayRuns = 11;
 
 // Raw and gzipped bytes of the named files of the site at `root`.
 function weight(root, names) {
@@ -93,7 +93,10 @@ async function scriptlessSite(site) {
 }
 
 // `runs` replays of `script` through each site's gavchik.replay, each followed by the
-// same through the desktop tool it is held to, the sites in turn.
+// same through the desktop tool it is held to, the sites in turn and in the reverse order
+// every other round. The browser compiles a module's busy functions again, optimised, in
+// the background while the first replays run: one replay before them is not timed, and
+// the median of the rest is read.
 async function replayTimes(browser, sites, script, runs) {
   const pages = [];
   try {
@@ -101,12 +104,14 @@ async function replayTimes(browser, sites, script, runs) {
       const page = await browser.newPage();
       pages.push(page);
       await page.goto(`${site.server.url}index.html?replay`);
-      // The replay hook's module is fetched by the first replay: not timed.
-      await page.evaluate(() => window.gavchik.replay(''));
+      // The replay hook's module is fetched by the first replay.
+      await page.evaluate((text) => window.gavchik.replay(text), script);
     }
     const times = sites.map(() => ({ web: [], desktop: [] }));
     for (let i = 0; i < runs; ++i) {
-      for (const [k, site] of sites.entries()) {
+      const order = [...sites.entries()];
+      if (i % 2 !== 0) order.reverse();
+      for (const [k, site] of order) {
         times[k].web.push(
           await pages[k].evaluate(async (text) => {
             const start = performance.now();
@@ -204,7 +209,7 @@ const rows = [
   {
     what:
       `Five game minutes of busy play: gavchik.replay in the page / the desktop's gavchik-replay ` +
-      `(process included), ${replayRuns} runs`,
+      `(process included), ${replayRuns} runs after one not timed`,
     cell: ({ replay }) => {
       const ratios = replay.web.map((t, i) => t / replay.desktop[i]);
       return (
