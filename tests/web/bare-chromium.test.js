@@ -12,11 +12,12 @@ test('a tab left alone times the first frame of a first visit and of a return vi
   const server = await support.servePython();
   const browser = await launchBare();
   try {
-    // A cold load rejects if the page came from the cache instead of the network.
-    for (const cached of [false, false, true]) {
-      const time = await browser.entryTime(server.url, 'gavchik-first-frame', cached);
-      assert.ok(Number.isFinite(time) && time > 0, `first frame at ${time}`);
-    }
+    // A cold load rejects if the page came from the cache instead of the network, and
+    // every load rejects if the page never marks what it is timed by.
+    for (const cached of [false, false, true])
+      await browser.entryTime(server.url, 'gavchik-first-frame', cached);
+    await assert.rejects(browser.entryTime(server.url, 'gavchik-no-such-mark', true),
+                         /gavchik-no-such-mark/);
   } finally {
     await browser.close();
     server.close();
