@@ -202,6 +202,58 @@ test('the canvas, drawn piece by piece as the game goes on, equals the whole fra
   await page.close();
 });
 
+test('drawn piece by piece, the canvas takes an animation frame only when the picture changed, and none while held', async () => {
+  const { page, errors } = await support.open(shared.browser, shared.server.url);
+  // From here on: the animation frames the page asks for, the pieces it draws in them and
+  // the timers it sets.
+  await page.evaluate(() => {
+    const seen = (window.seen = { frames: 0, drawnInFrames: 0, timers: 0 });
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => {
+      ++seen.frames;
+      return request((time) => {
+        const put = CanvasRenderingContext2D.prototype.putImageData;
+        let drew = false;
+        CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+          drew = true;
+          return put.apply(this, args);
+        };
+        try {
+          callback(time);
+        } finally {
+          CanvasRenderingContext2D.prototype.putImageData = put;
+          if (drew) ++seen.drawnInFrames;
+        }
+      });
+    };
+    const set = window.setTimeout.bind(window);
+    window.setTimeout = (...args) => {
+      ++seen.timers;
+      return set(...args);
+    };
+    window.twoFrames = () => new Promise((resolve) => request(() => request(resolve)));
+  });
+  await sleep(1500);
+  const running = await page.evaluate(() => window.twoFrames().then(() => ({ ...window.seen })));
+  assert.ok(running.drawnInFrames > 0, 'the dog walks');
+  assert.ok(running.timers > 0, 'the passes run on timers');
+  // One frame may have been asked for by a pass that came between the two frames.
+  assert.ok(
+    running.frames - running.drawnInFrames <= 1,
+    `${running.frames} frames asked for, ${running.drawnInFrames} of them drew`,
+  );
+
+  await page.evaluate(() => {
+    window.gavchik.hold();
+    return window.twoFrames();
+  });
+  const before = await page.evaluate(() => ({ ...window.seen }));
+  await sleep(500);
+  assert.deepEqual(await page.evaluate(() => ({ ...window.seen })), before, 'held, nothing is asked for');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('after a stall the game ticks once and goes on, without piling up the missed ticks', async () => {
   const { page, errors } = await support.open(shared.browser, shared.server.url);
   await sleep(2000);

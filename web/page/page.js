@@ -1,5 +1,6 @@
 // The page around the game's module: the canvas, the menu, the boxes, the hint, the
-// input, the frame loop, and the hooks window.gavchik offers to tests and tools.
+// input, the game's passes and draws, and the hooks window.gavchik offers to tests and
+// tools.
 'use strict';
 
 (() => {
@@ -8,9 +9,6 @@
   const kBoxCaption = 'gavchik';
   // Below the pointer's tip, clear of the arrow, as desktop hints sit.
   const kHintBelow = 20;
-  // While the tab is hidden the browser stops animation frames; a timer keeps the game
-  // going (browsers slow it down, and the clock lets no ticks pile up).
-  const kHiddenPeriod = 20;
   const cursors = ['default', 'crosshair', 'pointer'];
 
   const options = new URLSearchParams(location.search);
@@ -51,6 +49,13 @@
 
   // The module's calls into the page (web/shell/bridge.js).
   const page = {
+    // The picture changed: it is drawn in the next animation frame, once however many
+    // passes ran before it. A hidden tab gets no frames and draws when it shows again.
+    changed() {
+      requestAnimationFrame(() => {
+        if (game && !ended) game._gavchik_draw();
+      });
+    },
     draw(heap, rgba, stride, height, x, y, w, h) {
       const pixels = new Uint8ClampedArray(heap.buffer, rgba, stride * height * 4);
       context.putImageData(new ImageData(pixels, stride, height), 0, 0, x, y, w, h);
@@ -88,7 +93,7 @@
         dialog.remove();
         if (ended || boxes[boxes.length - 1] !== dialog) return;
         boxes.pop();
-        game._gavchik_dismiss();
+        schedule(game._gavchik_dismiss());
       });
       closeMenu();
       document.body.append(dialog);
@@ -107,6 +112,7 @@
     },
     ended() {
       ended = true;
+      schedule(-1);
       for (const dialog of boxes.splice(0)) dialog.close();
       hintEl.hidden = true;
       closeMenu();
@@ -117,26 +123,23 @@
     },
   };
 
+  // The game's passes come at its own pace, not the display's: one timer, set for the
+  // moment the next pass has something to do, as the module tells after every pass and
+  // every input (`wait` ms; -1 while only input can change anything). In a hidden tab the
+  // browser slows the timer down, and the clock lets no ticks pile up.
+  let passTimer = 0;
+  function schedule(wait) {
+    clearTimeout(passTimer);
+    passTimer = 0;
+    if (!game || held || ended || wait < 0) return;
+    passTimer = setTimeout(pass, wait);
+  }
+
   // One pass of the game: every tick due by now.
   function pass() {
-    if (!game || held || ended) return;
-    game._gavchik_frame();
+    passTimer = 0;
+    if (game && !held && !ended) schedule(game._gavchik_pass());
   }
-
-  function onAnimationFrame() {
-    pass();
-    if (!ended) requestAnimationFrame(onAnimationFrame);
-  }
-
-  let hiddenTimer = 0;
-  document.addEventListener('visibilitychange', () => {
-    if (document.hidden && !hiddenTimer) {
-      hiddenTimer = setInterval(pass, kHiddenPeriod);
-    } else if (!document.hidden && hiddenTimer) {
-      clearInterval(hiddenTimer);
-      hiddenTimer = 0;
-    }
-  });
 
   // Under a box the window takes no input.
   function accepting() {
@@ -155,28 +158,28 @@
     if (event.button === 0) {
       // The game holds the mouse until the release, wherever it happens.
       canvas.setPointerCapture(event.pointerId);
-      game._gavchik_press(...gamePoint(event));
+      schedule(game._gavchik_press(...gamePoint(event)));
     } else {
-      game._gavchik_hide_hint();
+      schedule(game._gavchik_hide_hint());
     }
   });
   canvas.addEventListener('pointerup', (event) => {
-    if (event.button === 0 && accepting()) game._gavchik_release(...gamePoint(event));
+    if (event.button === 0 && accepting()) schedule(game._gavchik_release(...gamePoint(event)));
   });
   // A touch the browser takes back (a gesture) clicks nothing.
   canvas.addEventListener('pointercancel', () => {
-    if (accepting()) game._gavchik_release(-1, -1);
+    if (accepting()) schedule(game._gavchik_release(-1, -1));
   });
   canvas.addEventListener('pointermove', (event) => {
-    if (accepting()) game._gavchik_move(...gamePoint(event));
+    if (accepting()) schedule(game._gavchik_move(...gamePoint(event)));
   });
   // Off the client area: the game hears of a move outside, which ends any hint.
   canvas.addEventListener('pointerleave', (event) => {
-    if (event.buttons === 0 && accepting()) game._gavchik_move(-1, -1);
+    if (event.buttons === 0 && accepting()) schedule(game._gavchik_move(-1, -1));
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   document.addEventListener('keydown', () => {
-    if (accepting()) game._gavchik_hide_hint();
+    if (accepting()) schedule(game._gavchik_hide_hint());
   });
 
   menuButton.addEventListener('click', () => {
@@ -187,7 +190,7 @@
   });
   exitItem.addEventListener('click', () => {
     closeMenu();
-    if (accepting()) game._gavchik_choose_exit();
+    if (accepting()) schedule(game._gavchik_choose_exit());
   });
   document.addEventListener('pointerdown', (event) => {
     if (!menuButton.parentElement.contains(event.target)) closeMenu();
@@ -287,8 +290,7 @@
       windowEl.hidden = true;
       document.getElementById('replay-only').hidden = false;
     } else {
-      game._gavchik_start();
-      requestAnimationFrame(onAnimationFrame);
+      schedule(game._gavchik_start());
     }
     // After the first frame: the icon can wait.
     showIcon();
@@ -313,13 +315,18 @@
       return game && !ended ? game._gavchik_live_time() : -1;
     },
     // Stops the live game (its passes, its clock and its input) until resume(), and
-    // tells at which millisecond the picture on the canvas stands.
+    // tells at which millisecond the picture on the canvas stands: what changed since the
+    // last animation frame is drawn at once.
     hold() {
       held = true;
-      return game ? game._gavchik_live_time() : -1;
+      schedule(-1);
+      if (!game) return -1;
+      if (!ended) game._gavchik_draw();
+      return game._gavchik_live_time();
     },
     resume() {
       held = false;
+      if (game && !ended) schedule(game._gavchik_next_wake());
     },
     scale() {
       return scale;

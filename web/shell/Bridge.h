@@ -5,6 +5,8 @@ extern "C" {
 // Copies a rectangle of the client area, RGBA row by row with `stride` pixels a row, to
 // the canvas.
 void gavchik_page_draw(const void* rgba, int stride, int height, int x, int y, int w, int h);
+// The picture changed: the page calls gavchik_draw in its next animation frame.
+void gavchik_page_changed(void);
 // The client area is now this big, in game pixels; the canvas follows.
 void gavchik_page_resize(int width, int height);
 // Opens a modal box above the open ones; the page calls gavchik_dismiss when the player

@@ -40,38 +40,61 @@ const std::uint8_t* RgbBytes(const Frame& frame, int* size) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void gavchik_start() {
-  if (live) return;
-  live = std::make_unique<PageShell>();
-  live->Driver().Pump();  // the first frame: the window as created
+// The passes come at the game's pace: each input and each pass tells the page, as
+// gavchik_next_wake does, in how many milliseconds the next pass is due (-1: none until
+// input comes).
+EMSCRIPTEN_KEEPALIVE int gavchik_next_wake() {
+  PageShell* shell = Live();
+  return shell ? shell->Driver().MillisecondsToWake() : -1;
 }
 
-EMSCRIPTEN_KEEPALIVE void gavchik_frame() {
+EMSCRIPTEN_KEEPALIVE int gavchik_start() {
+  if (!live) {
+    live = std::make_unique<PageShell>();
+    live->Driver().Pump();  // the window as created
+    live->Draw();           // the first frame at once, not an animation frame later
+  }
+  return gavchik_next_wake();
+}
+
+EMSCRIPTEN_KEEPALIVE int gavchik_pass() {
   if (PageShell* shell = Live()) shell->Driver().Pump();
+  return gavchik_next_wake();
 }
 
-EMSCRIPTEN_KEEPALIVE void gavchik_press(int x, int y) {
+// In an animation frame, after the module said that the picture changed.
+EMSCRIPTEN_KEEPALIVE void gavchik_draw() {
+  if (PageShell* shell = Live()) shell->Draw();
+}
+
+EMSCRIPTEN_KEEPALIVE int gavchik_press(int x, int y) {
   if (PageShell* shell = Live()) shell->Press(x, y);
+  return gavchik_next_wake();
 }
 
-EMSCRIPTEN_KEEPALIVE void gavchik_release(int x, int y) {
+EMSCRIPTEN_KEEPALIVE int gavchik_release(int x, int y) {
   if (PageShell* shell = Live()) shell->Release(x, y);
+  return gavchik_next_wake();
 }
 
-EMSCRIPTEN_KEEPALIVE void gavchik_move(int x, int y) {
+EMSCRIPTEN_KEEPALIVE int gavchik_move(int x, int y) {
   if (PageShell* shell = Live()) shell->Move(x, y);
+  return gavchik_next_wake();
 }
 
-EMSCRIPTEN_KEEPALIVE void gavchik_hide_hint() {
+EMSCRIPTEN_KEEPALIVE int gavchik_hide_hint() {
   if (PageShell* shell = Live()) shell->HideHint();
+  return gavchik_next_wake();
 }
 
-EMSCRIPTEN_KEEPALIVE void gavchik_choose_exit() {
+EMSCRIPTEN_KEEPALIVE int gavchik_choose_exit() {
   if (PageShell* shell = Live()) shell->ChooseExit();
+  return gavchik_next_wake();
 }
 
-EMSCRIPTEN_KEEPALIVE void gavchik_dismiss() {
+EMSCRIPTEN_KEEPALIVE int gavchik_dismiss() {
   if (PageShell* shell = Live()) shell->Dismiss();
+  return gavchik_next_wake();
 }
 
 // The live game's clock and its state as a `dump` line (empty once it has ended).

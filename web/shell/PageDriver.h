@@ -7,10 +7,11 @@
 
 class TForm;
 
-// Runs the game's loop in real time for the page. The page calls Pump once a frame
-// (requestAnimationFrame; a timer while the tab is hidden); a pass runs every tick due
-// by now and lets the canvas catch up. Input comes in at its own moment, after the ticks
-// due before it (RealTimeLoop).
+// Runs the game's loop in real time for the page, at the game's own pace: the page sets a
+// timer for the moment the next pass has something to do (MillisecondsToWake) and calls
+// Pump then; a pass runs every tick due by now. Input comes in at its own moment, after
+// the ticks due before it (RealTimeLoop). The canvas is drawn apart from the passes, in an
+// animation frame, and only when the picture changed (PageShell).
 class PageDriver {
  public:
   // The form's time zero is now.
@@ -21,6 +22,9 @@ class PageDriver {
 
   void Input(const std::function<void()>& input);
   void Pump();
+  // How long until the next pass has something to do: 0 for at once, -1 while only input
+  // can change anything or the game has ended.
+  int MillisecondsToWake() const;
   // For good: the game has ended.
   void Stop() { stopped_ = true; }
   bool Stopped() const { return stopped_; }

@@ -1,5 +1,7 @@
 #include "web/shell/PageShell.h"
 
+#include <utility>
+
 #include "game/TForm1.h"
 #include "script/Dump.h"
 #include "web/shell/Bridge.h"
@@ -46,27 +48,10 @@ std::string PageShell::State() {
 
 void PageShell::Refresh() {
   if (platform_.Closed()) return;
-  const int width = form_->ClientWidth();
-  const int height = form_->ClientHeight();
-  TRect area = form_->TakeDamage();
-  if (width != shownWidth_) {
-    // A new canvas size clears it: everything is drawn again.
-    gavchik_page_resize(width, height);
-    shownWidth_ = width;
-    rgba_.assign(static_cast<std::size_t>(width) * height, 0);
-    area = form_->ClientBounds();
-  }
-  if (!area.Empty()) {
-    form_->Render(frame_, area);
-    for (int y = area.Top; y < area.Bottom; ++y)
-      for (int x = area.Left; x < area.Right; ++x) {
-        const TColor c = frame_.At(x, y);
-        // RGBA bytes in memory: red first, opaque.
-        rgba_[static_cast<std::size_t>(y) * width + x] =
-            0xff000000u | (c & 0xff) << 16 | (c & 0xff00) | (c >> 16 & 0xff);
-      }
-    gavchik_page_draw(rgba_.data(), width, height, area.Left, area.Top, area.Right - area.Left,
-                      area.Bottom - area.Top);
+  changed_ = changed_.Union(form_->TakeDamage());
+  if (!drawAsked_ && (!changed_.Empty() || form_->ClientWidth() != shownWidth_)) {
+    drawAsked_ = true;
+    gavchik_page_changed();
   }
   const HintState hint = form_->Hint();
   // A hint stays where it appeared while the pointer moves on within its element.
@@ -75,6 +60,32 @@ void PageShell::Refresh() {
                       hint.Y);
     shownHint_ = hint;
   }
+}
+
+void PageShell::Draw() {
+  drawAsked_ = false;
+  if (platform_.Closed()) return;
+  const int width = form_->ClientWidth();
+  const int height = form_->ClientHeight();
+  TRect area = std::exchange(changed_, TRect{}).Intersect(form_->ClientBounds());
+  if (width != shownWidth_) {
+    // A new canvas size clears it: everything is drawn again.
+    gavchik_page_resize(width, height);
+    shownWidth_ = width;
+    rgba_.assign(static_cast<std::size_t>(width) * height, 0);
+    area = form_->ClientBounds();
+  }
+  if (area.Empty()) return;
+  form_->Render(frame_, area);
+  for (int y = area.Top; y < area.Bottom; ++y)
+    for (int x = area.Left; x < area.Right; ++x) {
+      const TColor c = frame_.At(x, y);
+      // RGBA bytes in memory: red first, opaque.
+      rgba_[static_cast<std::size_t>(y) * width + x] =
+          0xff000000u | (c & 0xff) << 16 | (c & 0xff00) | (c >> 16 & 0xff);
+    }
+  gavchik_page_draw(rgba_.data(), width, height, area.Left, area.Top, area.Right - area.Left,
+                    area.Bottom - area.Top);
 }
 
 void PageShell::ShowPointerShape() {

@@ -4,6 +4,9 @@ mergeInto(LibraryManager.library, {
   gavchik_page_draw: function (rgba, stride, height, x, y, w, h) {
     Module['page'].draw(HEAPU8, rgba, stride, height, x, y, w, h);
   },
+  gavchik_page_changed: function () {
+    Module['page'].changed();
+  },
   gavchik_page_resize: function (width, height) {
     Module['page'].resize(width, height);
   },
