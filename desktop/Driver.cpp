@@ -56,9 +56,8 @@ void Driver::Schedule() {
       timer_.stop();  // nothing is due: input wakes the game
       return;
     }
-    const std::int64_t wake = (*next + kWakeStep - 1) / kWakeStep * kWakeStep;
     const std::int64_t delay =
-        std::clamp<std::int64_t>(wake - Now(), 0, std::numeric_limits<int>::max());
+        std::clamp<std::int64_t>(*next - Now(), 0, std::numeric_limits<int>::max());
     timer_.start(static_cast<int>(delay));
   });
 }

@@ -12,23 +12,23 @@
 class TForm;
 
 // Runs the game's loop in real time in the window. One precise single-shot timer sleeps
-// until the wake-up in which the next tick falls due (or the hint box is to change); its
-// pass runs every tick due by now, lets the window repaint what changed and sets the
-// timer again. Nothing spins.
+// until the next pass has something to do (RealTimeLoop::NextWake: the end of the wake
+// step in which the next tick falls due, or the hint's change); its pass runs every tick
+// due by now, lets the window repaint what changed and sets the timer again. Nothing
+// spins.
 //
-// Wake-ups are kWakeStep ms apart. The game's 1 ms polls tick every 10 ms of game time,
-// but few screens show 100 pictures a second, and each wake-up of the process costs far
-// more than the ticks it runs; so a pass runs the two ticks of a step together, in their
-// order, and the game idles at 50 wake-ups a second. Input still comes in at its own
-// moment, after the ticks due before it.
+// The game's 1 ms polls tick every 10 ms of game time, but each wake-up of the process
+// costs far more than the ticks it runs; a pass runs the ticks of a whole step together,
+// in their order, and the idle game wakes 25 times a second, once for each 80 ms step of
+// the walk and once for the polls between. Input still comes in at its own moment, after
+// the ticks due before it.
 class Driver : public QObject {
   Q_OBJECT
  public:
-  static constexpr int kWakeStep = 20;
+  static constexpr std::int64_t kWakeStep = RealTimeLoop::kWakeStep;
   // A pass runs every tick of the last kCatchUp ms; a timer further behind (the loop
   // was busy) ticks once and keeps its phase.
   static constexpr int kCatchUp = Clock::kRealTimeCatchUp;
-  static_assert(kCatchUp >= 2 * kWakeStep, "a pass a little late must still run its step");
 
   // `sinceStart` was started when the form was created. `afterPass` repaints what
   // changed and shows or hides the hint; it runs after every pass and every input.

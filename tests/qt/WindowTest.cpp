@@ -224,7 +224,9 @@ TEST_F(WindowTest, withNothingDueTheDriverSleepsUntilTheNextTickOrHint) {
   EXPECT_GT(driver.MillisecondsToWake(), 4000);
 
   Mouse(Scene(), QEvent::MouseMove, QPointF(20, 120));  // a hint is due in 500 ms
-  EXPECT_LE(driver.MillisecondsToWake(), 500 + Driver::kWakeStep);
+  // At the hint's own millisecond, not at a step's end: 500 ms after the move, which came
+  // at the millisecond after the last pass's ticks at the latest.
+  EXPECT_LE(driver.MillisecondsToWake(), 501);
   EXPECT_GT(driver.MillisecondsToWake(), 100);
 }
 
