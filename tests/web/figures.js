@@ -112,6 +112,9 @@ async function replayTimes(browser, sites, script, runs) {
       const order = [...sites.entries()];
       if (i % 2 !== 0) order.reverse();
       for (const [k, site] of order) {
+        // A tab opened later hides the ones before it: the replay is timed in a shown tab,
+        // as a player's would be.
+        await pages[k].bringToFront();
         times[k].web.push(
           await pages[k].evaluate(async (text) => {
             const start = performance.now();
