@@ -5,6 +5,7 @@
 # peak memory under Xvfb. Benchmarks give medians of five repetitions.
 #
 # Usage: scripts/figures.sh [build-dir] [idle-seconds]   (defaults: build, 30)
+# GAVCHIK_IDLE_BESIDE=OTHER-BUILD/gavchik idles an older game beside (measure-idle.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"

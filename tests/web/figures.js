@@ -134,18 +134,69 @@ async function replayTimes(browser, sites, script, runs) {
   }
 }
 
-// The renderer's main-thread task time over `seconds`, from Chromium's own metrics: the
-// idle game, or (no url) an empty page that only asks for every animation frame.
-async function idleCpu(browser, url, seconds) {
+// Counts, in the page's window, the callbacks of its timers and of its animation frames:
+// each one a wake-up of the page's main thread.
+function countWakes() {
+  window.wakes = { timers: 0, frames: 0 };
+  const counted = (name, kind) => {
+    const original = window[name].bind(window);
+    window[name] = (callback, ...rest) =>
+      original(
+        typeof callback === 'function'
+          ? (...args) => {
+              ++window.wakes[kind];
+              return callback(...args);
+            }
+          : callback,
+        ...rest,
+      );
+  };
+  counted('setTimeout', 'timers');
+  counted('setInterval', 'timers');
+  counted('requestAnimationFrame', 'frames');
+}
+
+// An empty page that only asks for every animation frame.
+function everyFrame() {
+  const frame = () => requestAnimationFrame(frame);
+  frame();
+}
+
+// A page that wakes as the idle game does and does nothing more: a timer every 40 ms, and
+// after every other one an animation frame that draws a piece the dog's size onto a canvas
+// the game's size, shown four times as large, as the game's page shows it here.
+function wakesLikeTheIdleGame() {
+  const canvas = document.createElement('canvas');
+  canvas.width = 168;
+  canvas.height = 144;
+  canvas.style.cssText = 'width: 672px; height: 576px; image-rendering: pixelated';
+  document.body.append(canvas);
+  const context = canvas.getContext('2d', { alpha: false });
+  const piece = new ImageData(17, 17);
+  let step = 0;
+  const tick = () => {
+    setTimeout(tick, 40);
+    if (++step % 2 !== 0) return;
+    requestAnimationFrame(() => {
+      piece.data.fill(step % 256);
+      context.putImageData(piece, step % 151, 80);
+    });
+  };
+  tick();
+}
+
+// The renderer's main-thread task time over `seconds`, from Chromium's own metrics, and
+// the page's timers and animation frames a second: the idle game at `url`, or a blank page
+// that runs `bare`.
+async function idleCpu(browser, url, seconds, bare = everyFrame) {
   const page = await browser.newPage();
   if (url) {
+    await page.evaluateOnNewDocument(countWakes);
     await page.goto(url);
     await page.evaluate(() => window.gavchik.ready);
   } else {
-    await page.evaluate(() => {
-      const frame = () => requestAnimationFrame(frame);
-      frame();
-    });
+    await page.evaluate(countWakes);
+    await page.evaluate(bare);
   }
   await sleep(2000);
   const cdp = await page.createCDPSession();
@@ -153,13 +204,20 @@ async function idleCpu(browser, url, seconds) {
   const metric = async () => {
     const { metrics } = await cdp.send('Performance.getMetrics');
     const get = (name) => metrics.find((m) => m.name === name).value;
-    return { task: get('TaskDuration'), script: get('ScriptDuration'), at: get('Timestamp') };
+    const wakes = await page.evaluate(() => ({ ...window.wakes }));
+    return { task: get('TaskDuration'), script: get('ScriptDuration'), at: get('Timestamp'), wakes };
   };
   const a = await metric();
   await sleep(seconds * 1000);
   const b = await metric();
   await page.close();
-  return { task: (100 * (b.task - a.task)) / (b.at - a.at), script: (100 * (b.script - a.script)) / (b.at - a.at) };
+  const span = b.at - a.at;
+  return {
+    task: (100 * (b.task - a.task)) / span,
+    script: (100 * (b.script - a.script)) / span,
+    timers: (b.wakes.timers - a.wakes.timers) / span,
+    frames: (b.wakes.frames - a.wakes.frames) / span,
+  };
 }
 
 // The browser's first seconds are its own start-up, which a page opened in a browser that
@@ -234,6 +292,35 @@ const rows = [
     cell: (r, run) =>
       `${range(run.emptyCpu.map((c) => c.task), 1)} % (script ${range(run.emptyCpu.map((c) => c.script), 1)} %)`,
   },
+  {
+    what: 'The idle page over the empty page, in each round (the two taken in turn)',
+    cell: ({ cpu }, run) => {
+      const ratios = cpu.map((c, i) => c.task / run.emptyCpu[i].task);
+      return `${range(ratios, 2)}x`;
+    },
+    goal: 'at most 0.6x',
+  },
+  {
+    what: "Wake-ups a second of the idle page: its timers' callbacks, and its animation frames",
+    cell: ({ cpu }) =>
+      `timers ${range(cpu.map((c) => c.timers), 1)}, ` +
+      `animation frames ${range(cpu.map((c) => c.frames), 1)}`,
+  },
+  {
+    what: "The empty page's animation frames a second",
+    cell: (r, run) => range(run.emptyCpu.map((c) => c.frames), 1),
+  },
+  {
+    // Measured once a round for all sites: the same in every column.
+    what:
+      'A blank page that only wakes as the idle game does (a 40 ms timer; after every other one an ' +
+      'animation frame that draws a 17 x 17 piece of a canvas the game\'s size): its CPU, and over the ' +
+      'empty page in each round',
+    cell: (r, run) => {
+      const ratios = run.likeGameCpu.map((c, i) => c.task / run.emptyCpu[i].task);
+      return `${range(run.likeGameCpu.map((c) => c.task), 1)} %; ${range(ratios, 2)}x`;
+    },
+  },
 ];
 
 function printTable(run) {
@@ -258,7 +345,7 @@ function printTable(run) {
   const servers = [];
   let browser = null;
   try {
-    const run = { sites: sites.map(() => ({ firstFrames: [], cpu: [] })), firstFrames: [], emptyCpu: [] };
+    const run = { sites: sites.map(() => ({ firstFrames: [], cpu: [] })), firstFrames: [], emptyCpu: [], likeGameCpu: [] };
     for (const [k, site] of sites.entries()) {
       const r = run.sites[k];
       // What a visit fetches, and the replay hook's module that only a replay fetches.
@@ -305,6 +392,7 @@ function printTable(run) {
     for (let i = 0; i < 2; ++i) {
       for (const [k, site] of sites.entries()) run.sites[k].cpu.push(await idleCpu(browser, site.server.url, 30));
       run.emptyCpu.push(await idleCpu(browser, null, 30));
+      run.likeGameCpu.push(await idleCpu(browser, null, 30, wakesLikeTheIdleGame));
     }
     printTable(run);
   } finally {
