@@ -48,8 +48,8 @@ class TTimer : public TObject {
 class Clock {
  public:
   static constexpr unsigned kShortestPeriod = 10;
-  // How far behind the game's window lets every tick run in order: two of its 20 ms
-  // frames, with room for a late wake-up.
+  // How far behind every tick still runs in order: one whole wake step of the shells
+  // (RealTimeLoop::kWakeStep), so that a pass at a step's end runs all of its ticks.
   static constexpr unsigned kRealTimeCatchUp = 40;
 
   std::int64_t Now() const { return now_; }
