@@ -1,8 +1,5 @@
 #include "desktop/Driver.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "desktop/Shield.h"
 
 Driver::Driver(TForm& form, const QElapsedTimer& sinceStart, std::function<void()> afterPass)
@@ -51,13 +48,11 @@ void Driver::Pump() {
 void Driver::Schedule() {
   if (stopped_) return;
   Shielded("schedule", [&] {
-    const std::optional<std::int64_t> next = loop_.NextWake();
-    if (!next) {
+    const int wait = loop_.MillisecondsToWake(Now());
+    if (wait < 0) {
       timer_.stop();  // nothing is due: input wakes the game
       return;
     }
-    const std::int64_t delay =
-        std::clamp<std::int64_t>(*next - Now(), 0, std::numeric_limits<int>::max());
-    timer_.start(static_cast<int>(delay));
+    timer_.start(wait);
   });
 }

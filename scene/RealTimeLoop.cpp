@@ -1,6 +1,7 @@
 #include "scene/RealTimeLoop.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "scene/Form.h"
 
@@ -30,6 +31,13 @@ std::optional<std::int64_t> RealTimeLoop::NextWake() const {
   if (const auto hint = form_.Mouse().NextHintChange(form_.GameClock().Now()))
     next = next ? std::min(*next, *hint) : *hint;
   return next;
+}
+
+int RealTimeLoop::MillisecondsToWake(std::int64_t now) const {
+  const std::optional<std::int64_t> next = NextWake();
+  if (!next) return -1;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(*next - now, 0, std::numeric_limits<int>::max()));
 }
 
 void RealTimeLoop::RunUntil(std::int64_t t) {

@@ -39,6 +39,9 @@ class RealTimeLoop {
   // falls due, or the hint's next change, at its own millisecond. None while only input
   // can change anything.
   std::optional<std::int64_t> NextWake() const;
+  // The same as a shell's timer takes it, seen from `now`: in how many milliseconds (0 for
+  // at once, a wake already past), or -1 while only input can change anything.
+  int MillisecondsToWake(std::int64_t now) const;
 
   // Told when the real-time rule has just dropped ticks (the loop was held up for longer
   // than the catch-up), in a pass that found every tick due up to `from` run and has run

@@ -26,6 +26,14 @@ struct WakeFixture : ::testing::Test {
 TEST_F(WakeFixture, withNothingDueAndNoHintOnlyInputWakesTheGame) {
   Poll(false);
   EXPECT_FALSE(loop.NextWake().has_value());
+  EXPECT_EQ(loop.MillisecondsToWake(0), -1);
+}
+
+TEST_F(WakeFixture, aShellsTimerWaitsUntilTheWakeAndAtOnceForOneAlreadyPast) {
+  Poll();  // first due at 10: the wake at the end of the first step
+  EXPECT_EQ(loop.MillisecondsToWake(0), kStep);
+  EXPECT_EQ(loop.MillisecondsToWake(kStep - 5), 5);
+  EXPECT_EQ(loop.MillisecondsToWake(kStep + 30), 0) << "a pass already late goes at once";
 }
 
 TEST_F(WakeFixture, theNextPassComesAtTheEndOfTheStepInWhichTheNextTickFallsDue) {

@@ -2,10 +2,8 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cmath>
 #include <exception>
-#include <limits>
 
 #include "web/shell/Fault.h"
 
@@ -33,11 +31,7 @@ void PageDriver::Pump() {
 }
 
 int PageDriver::MillisecondsToWake() const {
-  if (stopped_) return -1;
-  const std::optional<std::int64_t> next = loop_.NextWake();
-  if (!next) return -1;
-  return static_cast<int>(
-      std::clamp<std::int64_t>(*next - Now(), 0, std::numeric_limits<int>::max()));
+  return stopped_ ? -1 : loop_.MillisecondsToWake(Now());
 }
 
 // The game's own handlers end in the error box; anything else that escapes is reported
