@@ -134,6 +134,9 @@ class TForm1 : public TForm {
   // The end of the game.
   bool GraveShows() const { return Image21->Visible(); }
   bool DogRanAway() const { return Image22->Top() > 90; }
+  // Every ending (the win, the loss, the run-away) stops the five-minute clock, and
+  // nothing else does.
+  bool GameEnded() const { return !Timer35->Enabled(); }
   // The four bone pictures of the feed button, whole bone first; they stand in one place
   // and one of them shows.
   std::array<TImage*, 4> FeedPictures() const { return {Image6, Image7, Image8, Image9}; }

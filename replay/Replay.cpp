@@ -11,7 +11,7 @@
 
 #include "game/TForm1.h"
 #include "headless/HeadlessPlatform.h"
-#include "replay/Input.h"
+#include "script/Input.h"
 #include "script/Dump.h"
 
 namespace {

@@ -24,6 +24,11 @@ void RealTimeLoop::InputWithoutTicks(const std::function<void()>& input) {
   input();
 }
 
+void RealTimeLoop::ContinueFrom(std::int64_t t) {
+  ranThrough_ = t - 1;
+  droppedSeen_ = form_.GameClock().DroppedTicks();
+}
+
 std::optional<std::int64_t> RealTimeLoop::NextWake() const {
   std::optional<std::int64_t> next;
   if (const auto due = form_.GameClock().NextDue())

@@ -48,6 +48,13 @@ class RealTimeLoop {
   // or dropped every one due up to `to`: what a record writes as `to stall from`.
   std::function<void(std::int64_t from, std::int64_t to)> OnDroppedTicks;
 
+  // Every tick due up to here has run (-1 before the first pass).
+  std::int64_t RanThrough() const { return ranThrough_; }
+  // For a game that has caught up on the virtual clock before the loop took it over (a
+  // kept game continued): every tick due before `t` has run, and what the clock dropped on
+  // the way is no news.
+  void ContinueFrom(std::int64_t t);
+
  private:
   void RunUntil(std::int64_t t);
   void RunBefore(std::int64_t t);

@@ -1,4 +1,4 @@
-#include "replay/Input.h"
+#include "script/Input.h"
 
 #include "game/TForm1.h"
 #include "script/Script.h"
