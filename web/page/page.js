@@ -22,13 +22,25 @@
   const menuButton = document.getElementById('menu-game');
   const menuItems = document.getElementById('menu-game-items');
   const exitItem = document.getElementById('menu-exit');
+  const newItem = document.getElementById('menu-new');
+  const pauseItem = document.getElementById('menu-pause');
+  const guideItem = document.getElementById('menu-guide');
+  const pauseButton = document.getElementById('pause');
+  const pauseSign = document.getElementById('pause-sign');
+  const guideToggle = document.getElementById('guide-toggle');
+  const guidePanel = document.getElementById('guide');
+  const endedNotice = document.getElementById('ended');
+  const keptNotice = document.getElementById('kept-notice');
+  const continueDialog = document.getElementById('continue-dialog');
+  const newGameDialog = document.getElementById('new-game-dialog');
 
   let game = null; // the module, once it runs
   let scale = 1;
   let clientWidth = canvas.width;
   let clientHeight = canvas.height;
   let held = options.has('hold');
-  let ended = false;
+  let ended = false; // the window closed (ВЫХОД): nothing of the game runs until a new one
+  let paused = false;
   let drawn = false;
   const boxes = []; // the open dialogs, the lowest first
 
@@ -85,8 +97,10 @@
         if (i > 0) paragraph.append(document.createElement('br'));
         paragraph.append(line);
       });
+      // While paused the game takes no answer either.
       for (const button of dialog.querySelectorAll('button'))
-        button.addEventListener('click', () => dialog.close());
+        button.addEventListener('click', () => paused || dialog.close());
+      dialog.addEventListener('cancel', (event) => paused && event.preventDefault());
       // Escape closes the dialog by itself: it is the box's cancel button. Only the
       // topmost can be answered; the game hears of it at once, not a frame later.
       dialog.addEventListener('close', () => {
@@ -94,6 +108,7 @@
         if (ended || boxes[boxes.length - 1] !== dialog) return;
         boxes.pop();
         schedule(game._gavchik_dismiss());
+        offerAgain();
       });
       closeMenu();
       document.body.append(dialog);
@@ -106,20 +121,21 @@
     hint(visible, text, x, y) {
       hintEl.hidden = !visible;
       if (!visible) return;
-      hintEl.textContent = text;
+      hintEl.textContent = withKey(text);
       hintEl.style.left = `${x * scale}px`;
       hintEl.style.top = `${y * scale + kHintBelow}px`;
     },
+    // The window closed (ВЫХОД): the game is kept to be continued, unless it had ended.
     ended() {
       ended = true;
       schedule(-1);
-      for (const dialog of boxes.splice(0)) dialog.close();
+      closeBoxes();
       hintEl.hidden = true;
       closeMenu();
       windowEl.hidden = true;
-      const notice = document.getElementById('ended');
-      notice.hidden = false;
-      notice.querySelector('button').focus();
+      keepNow();
+      endedNotice.hidden = false;
+      endedNotice.querySelector('button').focus();
     },
   };
 
@@ -128,7 +144,9 @@
   // every input (`wait` ms; -1 while only input can change anything). In a hidden tab the
   // browser slows the timer down, and the clock lets no ticks pile up.
   let passTimer = 0;
+  // After every pass and input the kept game may be due to be written too.
   function schedule(wait) {
+    keepLater();
     clearTimeout(passTimer);
     passTimer = 0;
     if (!game || held || ended || wait < 0) return;
@@ -143,7 +161,7 @@
 
   // Under a box the window takes no input.
   function accepting() {
-    return game && !ended && !held && boxes.length === 0;
+    return game && !ended && !held && !paused && boxes.length === 0 && !continueDialog.open && !newGameDialog.open;
   }
 
   function gamePoint(event) {
@@ -154,21 +172,29 @@
   canvas.addEventListener('pointerdown', (event) => {
     event.preventDefault();
     closeMenu();
+    canvas.focus({ preventScroll: true });
     if (!accepting()) return;
     if (event.button === 0) {
       // The game holds the mouse until the release, wherever it happens.
       canvas.setPointerCapture(event.pointerId);
-      schedule(game._gavchik_press(...gamePoint(event)));
+      if (event.pointerType === 'touch') touchDown(event);
+      else schedule(game._gavchik_press(...gamePoint(event)));
     } else {
       schedule(game._gavchik_hide_hint());
     }
   });
   canvas.addEventListener('pointerup', (event) => {
-    if (event.button === 0 && accepting()) schedule(game._gavchik_release(...gamePoint(event)));
+    if (touch && touch.id === event.pointerId) touchUp(event);
+    else if (event.button === 0 && accepting()) schedule(game._gavchik_release(...gamePoint(event)));
   });
   // A touch the browser takes back (a gesture) clicks nothing.
   canvas.addEventListener('pointercancel', () => {
-    if (accepting()) schedule(game._gavchik_release(-1, -1));
+    if (touch) {
+      clearTimeout(touch.timer);
+      touch = null;
+    } else if (accepting()) {
+      schedule(game._gavchik_release(-1, -1));
+    }
   });
   canvas.addEventListener('pointermove', (event) => {
     if (accepting()) schedule(game._gavchik_move(...gamePoint(event)));
@@ -186,7 +212,7 @@
     const open = menuItems.hidden;
     menuItems.hidden = !open;
     menuButton.setAttribute('aria-expanded', String(open));
-    if (open) exitItem.focus();
+    if (open) newItem.focus();
   });
   exitItem.addEventListener('click', () => {
     closeMenu();
@@ -201,7 +227,261 @@
       menuButton.focus();
     }
   });
-  document.getElementById('again').addEventListener('click', () => location.reload());
+  // ---- Pause, the kept game, a new game, the keys, the guide and touch hints ----
+
+  const kKept = 'gavchik.game'; // the game in progress, as the module keeps it
+  const kKeptAside = 'gavchik.game.damaged'; // a kept game that could not be continued
+  const kGuideSeen = 'gavchik.guide.seen';
+  const kLongPress = 500; // a finger held this long shows the hint, and clicks nothing
+  // The keys of the game by their number in the module's GameKey: the arrows move the
+  // aim, Space and Enter shoot; 1 to 5 come from the module (gavchik_digit_key).
+  const kAimKeys = { ArrowLeft: 5, ArrowRight: 6, ArrowUp: 7, ArrowDown: 8, ' ': 9, Enter: 9 };
+  // The hints name the key of their action; the game's own texts stay as they are.
+  const kHintKeys = { КОРМИТЬ: '1', СПАТЬ: '2', ЛЕЧИТЬ: '3', Играть: '4' };
+
+  function withKey(text) {
+    return kHintKeys[text] ? `${text} (${kHintKeys[text]})` : text;
+  }
+
+  // localStorage, where the browser lets the page have it: a game that cannot be kept
+  // still plays.
+  function store(action) {
+    try {
+      return action(window.localStorage);
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // Whether the stored kept game is there: when the game ends it is removed once.
+  let keptStored = false;
+  let keptTimer = 0;
+
+  // Writes the kept game whole if it changed, or removes it once the game has ended.
+  function keepNow() {
+    clearTimeout(keptTimer);
+    keptTimer = 0;
+    if (!game || replayOnly) return;
+    if (game._gavchik_game_ended()) {
+      if (keptStored) store((s) => s.removeItem(kKept));
+      keptStored = false;
+    } else if (game._gavchik_kept_due() >= 0) {
+      const text = game.UTF8ToString(game._gavchik_kept_text());
+      keptStored = store((s) => (s.setItem(kKept, text), true)) || keptStored;
+    }
+  }
+
+  // After input the kept game is written, at most once a second (the module says when).
+  function keepLater() {
+    if (!game || replayOnly || keptTimer) return;
+    const ended = game._gavchik_game_ended();
+    const due = ended ? (keptStored ? 0 : -1) : game._gavchik_kept_due();
+    if (due >= 0) keptTimer = setTimeout(keepNow, due);
+  }
+
+  function showPaused(why) {
+    pauseSign.hidden = !paused;
+    pauseSign.querySelector('span').textContent = why;
+    pauseButton.setAttribute('aria-pressed', String(paused));
+    pauseButton.textContent = paused ? 'Дальше' : 'Пауза';
+    pauseItem.textContent = paused ? 'Продолжить' : 'Пауза';
+  }
+
+  // While paused the game's clock stands still and it takes no input but the resume,
+  // which goes on from the same millisecond.
+  function pause(why = 'Пауза') {
+    if (!game || ended || replayOnly) return;
+    if (!paused) {
+      paused = true;
+      hintEl.hidden = true;
+      schedule(game._gavchik_pause());
+      keepNow();
+    }
+    showPaused(why);
+  }
+
+  function resume() {
+    if (!game || ended || !paused) return;
+    if (continueDialog.open) continueDialog.close();
+    paused = false;
+    showPaused('');
+    schedule(game._gavchik_resume());
+    canvas.focus({ preventScroll: true });
+  }
+
+  function togglePause() {
+    if (paused) resume();
+    else pause();
+  }
+
+  // Boxes of the old game go without an answer: the new form has none of them.
+  function closeBoxes() {
+    for (const dialog of boxes.splice(0)) dialog.close();
+  }
+
+  function newGame() {
+    if (!game || replayOnly) return;
+    closeBoxes();
+    if (continueDialog.open) continueDialog.close();
+    if (newGameDialog.open) newGameDialog.close();
+    endedNotice.hidden = true;
+    windowEl.hidden = false;
+    ended = false;
+    paused = false;
+    showPaused('');
+    schedule(game._gavchik_new_game());
+    keepNow();
+    fit();
+    canvas.focus({ preventScroll: true });
+  }
+
+  // A game under way is lost by a new one: the player is asked first.
+  function askNewGame() {
+    closeMenu();
+    if (game && !ended && !game._gavchik_game_ended()) newGameDialog.showModal();
+    else newGame();
+  }
+
+  // Once the ending's box is answered, the ended scene stays and a new game is offered.
+  function offerAgain() {
+    if (!game || ended || boxes.length > 0 || !game._gavchik_game_ended()) return;
+    keepNow();
+    endedNotice.hidden = false;
+  }
+
+  // The kept game, continued where it stood: shown paused, the player chooses.
+  function continueKept(text) {
+    const bytes = new TextEncoder().encode(text);
+    const at = allocate(game, bytes.length + 1);
+    let how;
+    closeBoxes();
+    try {
+      game.HEAPU8.set(bytes, at);
+      how = game._gavchik_continue(at, bytes.length);
+    } finally {
+      game._free(at);
+    }
+    if (how === 0) {
+      keptStored = true;
+      paused = true;
+      showPaused('Пауза');
+      continueDialog.showModal();
+    } else if (how === 1) {
+      store((s) => s.removeItem(kKept)); // it ended: nothing to offer
+    } else {
+      // Kept aside, not lost: a later version of the page may read it.
+      const why = game.UTF8ToString(game._gavchik_continue_why());
+      store((s) => {
+        s.setItem(kKeptAside, text);
+        s.removeItem(kKept);
+      });
+      keptNotice.textContent =
+        how === 3
+          ? 'Сохранённую игру записала более новая версия: она отложена, начата новая игра.'
+          : 'Сохранённая игра повреждена: она отложена, начата новая игра.';
+      keptNotice.title = why;
+      keptNotice.hidden = false;
+    }
+    schedule(game._gavchik_next_wake());
+  }
+
+  function startGame() {
+    schedule(game._gavchik_start());
+    const kept = store((s) => s.getItem(kKept));
+    if (kept !== null) continueKept(kept);
+    fillGuide();
+    if (!store((s) => s.getItem(kGuideSeen))) showGuide(true);
+    canvas.focus({ preventScroll: true });
+  }
+
+  function fillGuide() {
+    const [title, ...lines] = game.UTF8ToString(game._gavchik_guide()).split('\n');
+    guidePanel.querySelector('h2').textContent = title;
+    const text = guidePanel.querySelector('.guide-text');
+    text.replaceChildren(
+      ...lines.map((line) => {
+        const p = document.createElement('p');
+        p.textContent = line;
+        return p;
+      }),
+    );
+  }
+
+  // Beside the game, never over it, and never taking the keys from the canvas.
+  function showGuide(open) {
+    closeMenu();
+    guidePanel.hidden = !open;
+    guideToggle.setAttribute('aria-expanded', String(open));
+    if (open) store((s) => s.setItem(kGuideSeen, '1'));
+    if (!windowEl.hidden) canvas.focus({ preventScroll: true });
+  }
+
+  pauseButton.addEventListener('click', togglePause);
+  pauseItem.addEventListener('click', () => {
+    closeMenu();
+    togglePause();
+  });
+  pauseSign.addEventListener('click', resume);
+  newItem.addEventListener('click', askNewGame);
+  guideItem.addEventListener('click', () => showGuide(guidePanel.hidden));
+  guideToggle.addEventListener('click', () => showGuide(guidePanel.hidden));
+  document.getElementById('guide-close').addEventListener('click', () => showGuide(false));
+  document.getElementById('again').addEventListener('click', newGame);
+  document.getElementById('continue-yes').addEventListener('click', resume);
+  document.getElementById('continue-new').addEventListener('click', newGame);
+  document.getElementById('new-game-yes').addEventListener('click', newGame);
+  document.getElementById('new-game-no').addEventListener('click', () => newGameDialog.close());
+  // Escape on the continue dialog leaves the game paused, as it stands.
+  continueDialog.addEventListener('close', () => canvas.focus({ preventScroll: true }));
+  newGameDialog.addEventListener('close', () => canvas.focus({ preventScroll: true }));
+  // The page's own controls leave the keys with the canvas.
+  for (const control of [pauseButton, guideToggle])
+    control.addEventListener('pointerdown', (event) => event.preventDefault());
+
+  // A hidden tab pauses the game, which says so when the player comes back.
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState !== 'hidden') return;
+    if (!paused) pause('Пауза: вкладка была скрыта');
+    keepNow();
+  });
+  window.addEventListener('pagehide', keepNow);
+
+  // P pauses and resumes wherever the focus is; the game's keys come from the canvas,
+  // and never scroll the page.
+  document.addEventListener('keydown', (event) => {
+    if (event.ctrlKey || event.altKey || event.metaKey || event.repeat) return;
+    if (event.code === 'KeyP' && !newGameDialog.open) {
+      event.preventDefault();
+      togglePause();
+    }
+  });
+  canvas.addEventListener('keydown', (event) => {
+    if (event.ctrlKey || event.altKey || event.metaKey || !game) return;
+    const digit = event.key.length === 1 ? game._gavchik_digit_key(event.key.charCodeAt(0)) : -1;
+    const key = digit >= 0 ? digit : kAimKeys[event.key];
+    if (key === undefined) return;
+    event.preventDefault();
+    if (accepting()) schedule(game._gavchik_key(key));
+  });
+
+  // A finger: held still it shows the hint of what is under it (a move there, with no
+  // press), and a tap is a click at its end. Set at a touch's start.
+  let touch = null;
+  function touchDown(event) {
+    const id = event.pointerId;
+    touch = { id, timer: setTimeout(() => touch && touch.id === id && (touch.timer = 0), kLongPress) };
+    schedule(game._gavchik_move(...gamePoint(event)));
+  }
+  // The touch ended: a click unless it was a long press.
+  function touchUp(event) {
+    const clicked = touch.timer !== 0;
+    clearTimeout(touch.timer);
+    touch = null;
+    if (!clicked || !accepting()) return;
+    const at = gamePoint(event);
+    game._gavchik_press(...at);
+    schedule(game._gavchik_release(...at));
+  }
   window.addEventListener('resize', fit);
 
   // A module's heap, checked: a failed allocation would otherwise hand out address 0,
@@ -290,7 +570,7 @@
       windowEl.hidden = true;
       document.getElementById('replay-only').hidden = false;
     } else {
-      schedule(game._gavchik_start());
+      startGame();
     }
     // After the first frame: the icon can wait.
     showIcon();

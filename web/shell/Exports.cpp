@@ -10,6 +10,8 @@
 #include "assets/Icon.h"
 #include "assets/Picture.h"
 #include "game/TForm1.h"
+#include "session/Guide.h"
+#include "session/Keys.h"
 #include "web/shell/Fault.h"
 #include "web/shell/PageShell.h"
 
@@ -23,6 +25,9 @@ std::vector<std::uint8_t> bytes;
 PageShell* Live() {
   return live && !live->Platform().Closed() ? live.get() : nullptr;
 }
+
+// The reason a kept game could not be continued, for the page's notice.
+std::string continueWhy;
 
 // `frame` as RGB bytes, row by row, in `bytes`; its size in `size`.
 const std::uint8_t* RgbBytes(const Frame& frame, int* size) {
@@ -60,6 +65,94 @@ EMSCRIPTEN_KEEPALIVE int gavchik_start() {
 EMSCRIPTEN_KEEPALIVE int gavchik_pass() {
   if (PageShell* shell = Live()) shell->Driver().Pump();
   return gavchik_next_wake();
+}
+
+// The pause: the game's clock stands still and it takes no input until resumed, from the
+// same millisecond.
+EMSCRIPTEN_KEEPALIVE int gavchik_pause() {
+  if (PageShell* shell = Live()) shell->Pause();
+  return gavchik_next_wake();
+}
+
+EMSCRIPTEN_KEEPALIVE int gavchik_resume() {
+  if (PageShell* shell = Live()) shell->Resume();
+  return gavchik_next_wake();
+}
+
+EMSCRIPTEN_KEEPALIVE int gavchik_paused() {
+  return live && live->Game().Paused();
+}
+
+// A key of the game by its number in GameKey: the four actions, the statistics, the aim
+// and the shot.
+EMSCRIPTEN_KEEPALIVE int gavchik_key(int key) {
+  if (PageShell* shell = Live();
+      shell && key >= static_cast<int>(GameKey::Feed) && key <= static_cast<int>(GameKey::Shoot))
+    shell->Key(static_cast<GameKey>(key));
+  return gavchik_next_wake();
+}
+
+// The GameKey of a character the page read ('1' ... '5'), or -1.
+EMSCRIPTEN_KEEPALIVE int gavchik_digit_key(int character) {
+  if (character < 0 || character > 127) return -1;
+  const auto key = KeyForDigit(static_cast<char>(character));
+  return key ? static_cast<int>(*key) : -1;
+}
+
+// Starts again, the window open again if it was closed. The page has closed its boxes.
+EMSCRIPTEN_KEEPALIVE int gavchik_new_game() {
+  if (live) live->NewGame();
+  return gavchik_next_wake();
+}
+
+// Continues the kept game `length` bytes at `text`: 0 shown paused at its last
+// millisecond, 1 it had ended, 2 damaged, 3 kept by a newer version (gavchik_continue_why
+// tells why); a new game in the last three cases. The page has closed its boxes.
+EMSCRIPTEN_KEEPALIVE int gavchik_continue(const char* text, int length) {
+  continueWhy.clear();
+  if (!live) return 2;
+  try {
+    const Session::ContinueResult result = live->Continue(std::string_view(text, length));
+    continueWhy = result.why;
+    return static_cast<int>(result.how);
+  } catch (const std::exception& e) {
+    ReportFault("continue", e.what());
+    continueWhy = e.what();
+    live->NewGame();
+    return static_cast<int>(Session::Continued::Damaged);
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE const char* gavchik_continue_why() {
+  return continueWhy.c_str();
+}
+
+// In how many milliseconds the kept game is due to be written (0: now; -1: nothing new).
+EMSCRIPTEN_KEEPALIVE double gavchik_kept_due() {
+  if (!live) return -1;
+  const auto due = live->Game().KeptWrites().DueIn(live->Driver().Real());
+  return due ? static_cast<double>(*due) : -1;
+}
+
+// The kept game as it stands, for the page to write whole: counted as written.
+EMSCRIPTEN_KEEPALIVE const char* gavchik_kept_text() {
+  state.clear();
+  if (live) {
+    state = live->Game().KeptText();
+    live->Game().KeptWrites().Written(live->Driver().Real());
+  }
+  return state.c_str();
+}
+
+// The game ended (won, lost, ran away): there is nothing to continue.
+EMSCRIPTEN_KEEPALIVE int gavchik_game_ended() {
+  return live && live->Game().Ended();
+}
+
+// How to play, as the help panel shows it: lines separated by '\n', the title first.
+EMSCRIPTEN_KEEPALIVE const char* gavchik_guide() {
+  state = GuideText();
+  return state.c_str();
 }
 
 // In an animation frame, after the module said that the picture changed.

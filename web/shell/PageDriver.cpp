@@ -5,33 +5,41 @@
 #include <cmath>
 #include <exception>
 
+#include "session/Session.h"
 #include "web/shell/Fault.h"
+#include "web/shell/PagePlatform.h"
 
-PageDriver::PageDriver(TForm& form, std::function<void()> afterPass)
-    : loop_(form), afterPass_(std::move(afterPass)), start_(emscripten_get_now()) {}
+PageDriver::PageDriver(Session& session, const PagePlatform& platform,
+                       std::function<void()> afterPass)
+    : session_(session),
+      platform_(platform),
+      afterPass_(std::move(afterPass)),
+      start_(emscripten_get_now()) {}
 
-std::int64_t PageDriver::Now() const {
+std::int64_t PageDriver::Real() const {
   return static_cast<std::int64_t>(std::floor(emscripten_get_now() - start_));
 }
 
-void PageDriver::Input(const std::function<void()>& input) {
-  if (stopped_) return;
+bool PageDriver::Input(const std::function<void()>& input) {
+  if (platform_.Closed()) return false;
+  bool ran = false;
   Guarded("input", [&] {
-    loop_.Input(Now(), input);
+    ran = session_.Input(Real(), input);
     afterPass_();
   });
+  return ran;
 }
 
 void PageDriver::Pump() {
-  if (stopped_) return;
+  if (platform_.Closed()) return;
   Guarded("tick", [&] {
-    loop_.Pass(Now());
+    session_.Pass(Real());
     afterPass_();
   });
 }
 
 int PageDriver::MillisecondsToWake() const {
-  return stopped_ ? -1 : loop_.MillisecondsToWake(Now());
+  return platform_.Closed() ? -1 : session_.MillisecondsToWake(Real());
 }
 
 // The game's own handlers end in the error box; anything else that escapes is reported

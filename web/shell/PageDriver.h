@@ -3,37 +3,36 @@
 #include <cstdint>
 #include <functional>
 
-#include "scene/RealTimeLoop.h"
+class Session;
+class PagePlatform;
 
-class TForm;
-
-// Runs the game's loop in real time for the page, at the game's own pace: the page sets a
-// timer for the moment the next pass has something to do (MillisecondsToWake) and calls
-// Pump then; a pass runs every tick due by now. Input comes in at its own moment, after
-// the ticks due before it (RealTimeLoop). The canvas is drawn apart from the passes, in an
-// animation frame, and only when the picture changed (PageShell).
+// Runs the page's Session in real time, at the game's own pace: the page sets a timer for
+// the moment the next pass has something to do (MillisecondsToWake) and calls Pump then;
+// a pass runs every tick due by now. Input comes in at its own moment, after the ticks
+// due before it. The canvas is drawn apart from the passes, in an animation frame, and
+// only when the picture changed (PageShell). The page's own clock, `real`, counts the
+// milliseconds since the driver was made; the Session turns it into the game's time,
+// which stands still while paused.
 class PageDriver {
  public:
-  // The form's time zero is now.
-  PageDriver(TForm& form, std::function<void()> afterPass);
+  PageDriver(Session& session, const PagePlatform& platform, std::function<void()> afterPass);
 
-  // Milliseconds since the form was created.
-  std::int64_t Now() const;
+  // Milliseconds of the page's clock since the driver was made.
+  std::int64_t Real() const;
 
-  void Input(const std::function<void()>& input);
+  // Runs `input` at the game's millisecond now; nothing while paused or once the window
+  // closed. Tells whether it ran.
+  bool Input(const std::function<void()>& input);
   void Pump();
-  // How long until the next pass has something to do: 0 for at once, -1 while only input
-  // can change anything or the game has ended.
+  // How long until the next pass has something to do: 0 for at once, -1 while paused,
+  // while only input can change anything, or once the window closed.
   int MillisecondsToWake() const;
-  // For good: the game has ended.
-  void Stop() { stopped_ = true; }
-  bool Stopped() const { return stopped_; }
 
  private:
   void Guarded(const char* where, const std::function<void()>& step);
 
-  RealTimeLoop loop_;
+  Session& session_;
+  const PagePlatform& platform_;
   std::function<void()> afterPass_;
   double start_;
-  bool stopped_ = false;
 };

@@ -1,59 +1,141 @@
 #include "web/shell/PageShell.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/TForm1.h"
 #include "script/Dump.h"
+#include "script/Input.h"
 #include "web/shell/Bridge.h"
 
-PageShell::PageShell() {
-  form_ = std::make_unique<TForm1>(platform_);
-  driver_ = std::make_unique<PageDriver>(*form_, [this] { Refresh(); });
-  platform_.Attach(driver_.get());
+namespace {
+
+// A script holds points within its limits; any point that far out is outside the client
+// area all the same.
+int Bounded(int v) {
+  return std::clamp(v, -kMaxScriptCoordinate, kMaxScriptCoordinate);
 }
 
-PageShell::~PageShell() {
-  driver_->Stop();
-  platform_.Attach(nullptr);
+ScriptEvent At(ScriptEvent::Kind kind, int x = 0, int y = 0) {
+  ScriptEvent ev;
+  ev.kind = kind;
+  ev.x = Bounded(x);
+  ev.y = Bounded(y);
+  return ev;
+}
+
+}  // namespace
+
+PageShell::PageShell() : session_(platform_), driver_(session_, platform_, [this] { Refresh(); }) {
+  session_.OnNewForm = [this] { ShowNewForm(); };
+  platform_.Attach();
+}
+
+void PageShell::Mouse(const ScriptEvent& input) {
+  driver_.Input([&] {
+    TForm1& form = Form();
+    if (form.Modal()) return;
+    ScriptEvent ev = input;
+    ev.t = form.GameClock().Now();
+    session_.Record(ev);
+    ApplyInput(form, ev);
+  });
 }
 
 void PageShell::Press(int x, int y) {
-  driver_->Input([&] { form_->MouseDown(x, y); });
+  Mouse(At(ScriptEvent::Kind::Press, x, y));
 }
 
 void PageShell::Release(int x, int y) {
-  driver_->Input([&] { form_->MouseUp(x, y); });
+  Mouse(At(ScriptEvent::Kind::Release, x, y));
 }
 
 void PageShell::Move(int x, int y) {
-  driver_->Input([&] { form_->MouseMove(x, y); });
+  session_.PointerAt(x, y);
+  Mouse(At(ScriptEvent::Kind::Move, x, y));
   ShowPointerShape();
 }
 
 void PageShell::HideHint() {
-  driver_->Input([&] { form_->Mouse().HideHint(); });
+  // Only the hint goes: nothing the game keeps changes, and a replay has no line for it.
+  driver_.Input([&] { Form().Mouse().HideHint(); });
 }
 
 void PageShell::ChooseExit() {
-  driver_->Input([&] { form_->ChooseMenuItem(form_->N3); });
+  driver_.Input([&] {
+    TForm1& form = Form();
+    // The Session leaves the close out of the kept game: a closed window is continued.
+    if (!form.Modal()) {
+      ScriptEvent ev = At(ScriptEvent::Kind::Close);
+      ev.t = form.GameClock().Now();
+      session_.Record(ev);
+    }
+    form.ChooseMenuItem(form.N3);
+  });
 }
 
 void PageShell::Dismiss() {
-  driver_->Input([&] { form_->Dismiss(); });
+  driver_.Input([&] {
+    TForm1& form = Form();
+    ScriptEvent ev = At(ScriptEvent::Kind::Dismiss);
+    ev.t = form.GameClock().Now();
+    session_.Record(ev);
+    form.Dismiss();
+  });
+}
+
+void PageShell::Key(GameKey key) {
+  if (session_.Paused() || platform_.Closed()) return;
+  for (const ScriptEvent& ev : session_.Key(key)) {
+    if (ev.kind == ScriptEvent::Kind::Move)
+      Move(ev.x, ev.y);
+    else
+      Mouse(ev);
+  }
+}
+
+void PageShell::Pause() {
+  session_.Pause(driver_.Real());
+}
+
+void PageShell::Resume() {
+  session_.Resume(driver_.Real());
+}
+
+void PageShell::NewGame() {
+  platform_.Reopen();
+  session_.NewGame(driver_.Real());
+  driver_.Pump();  // the window as created
+}
+
+Session::ContinueResult PageShell::Continue(std::string_view kept) {
+  platform_.Reopen();
+  return session_.Continue(kept, driver_.Real());
 }
 
 std::string PageShell::State() {
-  return JsonLine(DumpState(*form_));
+  return JsonLine(DumpState(Form()));
+}
+
+void PageShell::ShowNewForm() {
+  changed_ = TRect{};
+  shownWidth_ = 0;
+  shownHint_ = HintState{};
+  shownCursor_ = -1;
+  gavchik_page_hint(0, "", 0, 0, 0);
+  ShowPointerShape();
+  Refresh();
 }
 
 void PageShell::Refresh() {
   if (platform_.Closed()) return;
-  changed_ = changed_.Union(form_->TakeDamage());
-  if (!drawAsked_ && (!changed_.Empty() || form_->ClientWidth() != shownWidth_)) {
+  TForm1& form = Form();
+  changed_ = changed_.Union(form.TakeDamage());
+  if (!drawAsked_ && (!changed_.Empty() || form.ClientWidth() != shownWidth_)) {
     drawAsked_ = true;
     gavchik_page_changed();
   }
-  const HintState hint = form_->Hint();
+  const HintState hint = form.Hint();
   // A hint stays where it appeared while the pointer moves on within its element.
   if (hint.Visible != shownHint_.Visible || (hint.Visible && hint.Text != shownHint_.Text)) {
     gavchik_page_hint(hint.Visible, hint.Text.data(), static_cast<int>(hint.Text.size()), hint.X,
@@ -65,18 +147,19 @@ void PageShell::Refresh() {
 void PageShell::Draw() {
   drawAsked_ = false;
   if (platform_.Closed()) return;
-  const int width = form_->ClientWidth();
-  const int height = form_->ClientHeight();
-  TRect area = std::exchange(changed_, TRect{}).Intersect(form_->ClientBounds());
+  TForm1& form = Form();
+  const int width = form.ClientWidth();
+  const int height = form.ClientHeight();
+  TRect area = std::exchange(changed_, TRect{}).Intersect(form.ClientBounds());
   if (width != shownWidth_) {
     // A new canvas size clears it: everything is drawn again.
     gavchik_page_resize(width, height);
     shownWidth_ = width;
     rgba_.assign(static_cast<std::size_t>(width) * height, 0);
-    area = form_->ClientBounds();
+    area = form.ClientBounds();
   }
   if (area.Empty()) return;
-  form_->Render(frame_, area);
+  form.Render(frame_, area);
   for (int y = area.Top; y < area.Bottom; ++y)
     for (int x = area.Left; x < area.Right; ++x) {
       const TColor c = frame_.At(x, y);
@@ -90,7 +173,7 @@ void PageShell::Draw() {
 
 void PageShell::ShowPointerShape() {
   int shape = 0;
-  switch (form_->PointerCursor()) {
+  switch (Form().PointerCursor()) {
     case TCursor::crCross:
       shape = 1;
       break;
