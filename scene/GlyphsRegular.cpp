@@ -1,11 +1,16 @@
 // The regular face: the gauge captions and the percentages. One-pixel strokes, capitals
 // eight pixels high, one blank column after each letter.
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <utility>
+
 #include "scene/Glyphs.h"
 
 namespace {
 
 // clang-format off
-constexpr Glyph kGlyphs[] = {
+constexpr Glyph kShapes[] = {
     {U'А', {"...#....",
             "..#.#...",
             "..#.#...",
@@ -219,6 +224,154 @@ constexpr Glyph kGlyphs[] = {
             "#....##.."}},
 };
 
+// The Latin capitals of other shapes than any Cyrillic one.
+constexpr Glyph kLatin[] = {
+    {U'B', {"#####..",
+            "#....#.",
+            "#....#.",
+            "#####..",
+            "#....#.",
+            "#....#.",
+            "#....#.",
+            "#####.."}},
+    {U'D', {"####...",
+            "#...#..",
+            "#....#.",
+            "#....#.",
+            "#....#.",
+            "#....#.",
+            "#...#..",
+            "####..."}},
+    {U'F', {"#####.",
+            "#.....",
+            "#.....",
+            "####..",
+            "#.....",
+            "#.....",
+            "#.....",
+            "#....."}},
+    {U'G', {"..###..",
+            ".#...#.",
+            "#......",
+            "#......",
+            "#..###.",
+            "#....#.",
+            ".#...#.",
+            "..###.."}},
+    {U'I', {"###.",
+            ".#..",
+            ".#..",
+            ".#..",
+            ".#..",
+            ".#..",
+            ".#..",
+            "###."}},
+    {U'J', {"....#.",
+            "....#.",
+            "....#.",
+            "....#.",
+            "....#.",
+            "....#.",
+            "#...#.",
+            ".###.."}},
+    {U'L', {"#.....",
+            "#.....",
+            "#.....",
+            "#.....",
+            "#.....",
+            "#.....",
+            "#.....",
+            "#####."}},
+    {U'M', {"#.....#.",
+            "##...##.",
+            "##...##.",
+            "#.#.#.#.",
+            "#.#.#.#.",
+            "#..#..#.",
+            "#..#..#.",
+            "#.....#."}},
+    {U'N', {"#....#.",
+            "##...#.",
+            "##...#.",
+            "#.#..#.",
+            "#..#.#.",
+            "#...##.",
+            "#...##.",
+            "#....#."}},
+    {U'Q', {"..###...",
+            ".#...#..",
+            "#.....#.",
+            "#.....#.",
+            "#.....#.",
+            "#...#.#.",
+            ".#...#..",
+            "..###.#."}},
+    {U'R', {"#####..",
+            "#....#.",
+            "#....#.",
+            "#....#.",
+            "#####..",
+            "#..#...",
+            "#...#..",
+            "#....#."}},
+    {U'S', {".###..",
+            "#...#.",
+            "#.....",
+            ".###..",
+            "....#.",
+            "....#.",
+            "#...#.",
+            ".###.."}},
+    {U'U', {"#....#.",
+            "#....#.",
+            "#....#.",
+            "#....#.",
+            "#....#.",
+            "#....#.",
+            "#....#.",
+            ".####.."}},
+    {U'V', {"#.....#.",
+            "#.....#.",
+            ".#...#..",
+            ".#...#..",
+            ".#...#..",
+            "..#.#...",
+            "..#.#...",
+            "...#...."}},
+    {U'W', {"#.....#.",
+            "#.....#.",
+            "#.....#.",
+            "#..#..#.",
+            "#..#..#.",
+            "#.#.#.#.",
+            "##...##.",
+            "#.....#."}},
+    {U'X', {"#.....#.",
+            ".#...#..",
+            "..#.#...",
+            "...#....",
+            "...#....",
+            "..#.#...",
+            ".#...#..",
+            "#.....#."}},
+    {U'Y', {"#.....#.",
+            ".#...#..",
+            "..#.#...",
+            "...#....",
+            "...#....",
+            "...#....",
+            "...#....",
+            "...#...."}},
+    {U'Z', {"#####.",
+            "....#.",
+            "...#..",
+            "..#...",
+            "..#...",
+            ".#....",
+            "#.....",
+            "#####."}},
+};
+
 constexpr Glyph kMissing{0,   {"#####.",
                                "#...#.",
                                "#...#.",
@@ -228,6 +381,25 @@ constexpr Glyph kMissing{0,   {"#####.",
                                "#...#.",
                                "#####."}};
 // clang-format on
+
+// The Latin capitals that are the same letters as Cyrillic ones take their shapes.
+constexpr std::pair<char32_t, char32_t> kSameAsCyrillic[] = {
+    {U'A', U'А'}, {U'C', U'С'}, {U'E', U'Е'}, {U'H', U'Н'},
+    {U'K', U'К'}, {U'O', U'О'}, {U'P', U'Р'}, {U'T', U'Т'}};
+
+constexpr Glyph SameAs(char32_t latin, char32_t cyrillic) {
+  for (const Glyph& g : kShapes)
+    if (g.Code == cyrillic) return {latin, g.Rows};
+  return {latin, {}};  // not well formed: refused below
+}
+
+constexpr auto kGlyphs = [] {
+  std::array<Glyph, std::size(kShapes) + std::size(kSameAsCyrillic) + std::size(kLatin)> all{};
+  auto out = std::copy(std::begin(kShapes), std::end(kShapes), all.begin());
+  for (const auto& [latin, cyrillic] : kSameAsCyrillic) *out++ = SameAs(latin, cyrillic);
+  std::copy(std::begin(kLatin), std::end(kLatin), out);
+  return all;
+}();
 
 static_assert(WellFormed(kGlyphs));
 static_assert(WellFormed(kMissing));
