@@ -464,9 +464,10 @@ test('a touch tap clicks like the mouse', async () => {
 
 test('the scale is the largest whole number at which the game fits the window, and at least 1', async () => {
   const page = await shared.browser.newPage();
+  // The window fits with the statistics open, 252 game pixels wide.
   for (const [width, height, scale] of [
     [1024, 768, 4],
-    [400, 400, 2],
+    [560, 420, 2],
     [120, 100, 1],
   ]) {
     await page.setViewport({ width, height, deviceScaleFactor: 1 });

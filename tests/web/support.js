@@ -26,6 +26,7 @@ const types = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // A static server for the site on a free loopback port, as any static host would be;
@@ -100,6 +101,32 @@ async function launch() {
     userDataDir: profile.dir,
     args: chromiumFlags,
     defaultViewport: { width: 1024, height: 768, deviceScaleFactor: 1 },
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    profile.remove();
+  };
+  return browser;
+}
+
+// Debian's Chromium on a screen of `ratio` device pixels to a CSS pixel, as a phone's or a
+// laptop's: the browser lays the page out and paints it in device pixels, where a page
+// emulated at that ratio (page.setViewport's deviceScaleFactor alone) is laid out in CSS
+// pixels and scaled afterwards, blurring the edges that a real screen keeps sharp.
+async function launchScreen(ratio, width = 1024, height = 768) {
+  const puppeteer = require('puppeteer-core');
+  const profile = freshProfile();
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir: profile.dir,
+    args: [
+      ...chromiumFlags.filter((flag) => !flag.startsWith('--window-size=')),
+      `--window-size=${width},${height}`,
+      `--force-device-scale-factor=${ratio}`,
+    ],
+    defaultViewport: { width, height, deviceScaleFactor: ratio },
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {
@@ -278,7 +305,7 @@ function shareServerAndBrowser() {
 
 module.exports = {
   site, nativeReplay, nodeReplay, pictureTool, chromium, chromiumFlags, freshProfile,
-  serve, servePython, launch, open, shareServerAndBrowser, until,
+  serve, servePython, launch, launchScreen, open, shareServerAndBrowser, until,
   runNative, runNode,
   decodePng, randomScript, scenarioFiles, badScripts,
 };

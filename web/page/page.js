@@ -18,6 +18,7 @@
   const windowEl = document.getElementById('window');
   const canvas = document.getElementById('scene');
   const context = canvas.getContext('2d', { alpha: false });
+  context.imageSmoothingEnabled = false;
   const hintEl = document.getElementById('hint');
   const menuButton = document.getElementById('menu-game');
   const menuItems = document.getElementById('menu-game-items');
@@ -35,7 +36,7 @@
   const newGameDialog = document.getElementById('new-game-dialog');
 
   let game = null; // the module, once it runs
-  let scale = 1;
+  let scale = 1; // CSS pixels to a game pixel: a whole number of device pixels
   let clientWidth = canvas.width;
   let clientHeight = canvas.height;
   let held = options.has('hold');
@@ -44,14 +45,54 @@
   let drawn = false;
   const boxes = []; // the open dialogs, the lowest first
 
-  // The largest whole scale at which the client area fits the browser's window.
+  // The client area with the statistics open: fitted for from the start, so that opening
+  // them never changes the scale.
+  const kWideWidth = 252;
+
+  // The largest scale at which the client area, widened too, fits the screen: a whole
+  // number of device pixels to a game pixel, so that at any device pixel ratio every game
+  // pixel is an even square, and the canvas starts on a device pixel. The rest of the page
+  // around the canvas (the body's padding, the heading, the menu bar, the window's frame)
+  // is measured as laid out.
   function fit() {
-    const top = canvas.getBoundingClientRect().top + window.scrollY;
-    const spareWidth = document.documentElement.clientWidth - 2 * canvas.offsetLeft;
-    const spareHeight = window.innerHeight - top - 8;
-    scale = Math.max(1, Math.floor(Math.min(spareWidth / clientWidth, spareHeight / clientHeight)));
-    canvas.style.width = `${clientWidth * scale}px`;
-    canvas.style.height = `${clientHeight * scale}px`;
+    if (windowEl.hidden) return;
+    const ratio = window.devicePixelRatio || 1;
+    const px = (element, ...names) => names.reduce((sum, name) => sum + (parseFloat(getComputedStyle(element)[name]) || 0), 0);
+    const body = document.body;
+    const heading = document.querySelector('h1');
+    const win = windowEl.getBoundingClientRect();
+    const box = canvas.getBoundingClientRect();
+    const aroundWidth = px(body, 'paddingLeft', 'paddingRight') + 2 * (box.left - win.left);
+    const aroundHeight =
+      px(body, 'paddingTop', 'paddingBottom') +
+      (heading.offsetParent ? heading.offsetHeight + px(heading, 'marginTop', 'marginBottom') : 0) +
+      win.height -
+      box.height;
+    const spareWidth = document.documentElement.clientWidth - aroundWidth;
+    const spareHeight = window.innerHeight - aroundHeight;
+    const devicePixels = Math.max(
+      1,
+      Math.floor(Math.min((spareWidth * ratio) / Math.max(clientWidth, kWideWidth), (spareHeight * ratio) / clientHeight)),
+    );
+    scale = devicePixels / ratio;
+    canvas.style.width = `${(clientWidth * devicePixels) / ratio}px`;
+    canvas.style.height = `${(clientHeight * devicePixels) / ratio}px`;
+    // Centred, the canvas may start between device pixels: the window moves right and down
+    // by the rest of one.
+    windowEl.style.left = windowEl.style.top = '0px';
+    const at = canvas.getBoundingClientRect();
+    const nudge = (v) => (Math.ceil(v * ratio - 1e-3) - v * ratio) / ratio;
+    windowEl.style.left = `${nudge(at.left)}px`;
+    windowEl.style.top = `${nudge(at.top)}px`;
+  }
+
+  // Another device pixel ratio (the page zoomed, the window on another screen) refits.
+  function watchRatio() {
+    const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+    query.addEventListener('change', () => {
+      fit();
+      watchRatio();
+    }, { once: true });
   }
 
   function closeMenu() {
@@ -81,6 +122,7 @@
       clientHeight = height;
       canvas.width = width;
       canvas.height = height;
+      context.imageSmoothingEnabled = false; // a new size resets it
       fit();
     },
     openBox(text, isError) {
@@ -133,7 +175,7 @@
       hintEl.hidden = true;
       closeMenu();
       windowEl.hidden = true;
-      keepNow();
+      keepNow(true);
       endedNotice.hidden = false;
       endedNotice.querySelector('button').focus();
     },
@@ -166,7 +208,10 @@
 
   function gamePoint(event) {
     const r = canvas.getBoundingClientRect();
-    return [Math.floor((event.clientX - r.left) / scale), Math.floor((event.clientY - r.top) / scale)];
+    return [
+      Math.floor(((event.clientX - r.left) * canvas.width) / r.width),
+      Math.floor(((event.clientY - r.top) * canvas.height) / r.height),
+    ];
   }
 
   canvas.addEventListener('pointerdown', (event) => {
@@ -257,15 +302,16 @@
   let keptStored = false;
   let keptTimer = 0;
 
-  // Writes the kept game whole if it changed, or removes it once the game has ended.
-  function keepNow() {
+  // Writes the kept game whole if it changed (`always`: as it stands, when the game
+  // stops), or removes it once the game has ended.
+  function keepNow(always = false) {
     clearTimeout(keptTimer);
     keptTimer = 0;
     if (!game || replayOnly) return;
     if (game._gavchik_game_ended()) {
       if (keptStored) store((s) => s.removeItem(kKept));
       keptStored = false;
-    } else if (game._gavchik_kept_due() >= 0) {
+    } else if (always === true || game._gavchik_kept_due() >= 0) {
       const text = game.UTF8ToString(game._gavchik_kept_text());
       keptStored = store((s) => (s.setItem(kKept, text), true)) || keptStored;
     }
@@ -295,7 +341,7 @@
       paused = true;
       hintEl.hidden = true;
       schedule(game._gavchik_pause());
-      keepNow();
+      keepNow(true);
     }
     showPaused(why);
   }
@@ -442,9 +488,9 @@
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState !== 'hidden') return;
     if (!paused) pause('Пауза: вкладка была скрыта');
-    keepNow();
+    keepNow(true);
   });
-  window.addEventListener('pagehide', keepNow);
+  window.addEventListener('pagehide', () => keepNow(true));
 
   // P pauses and resumes wherever the focus is; the game's keys come from the canvas,
   // and never scroll the page.
@@ -483,6 +529,32 @@
     schedule(game._gavchik_release(...at));
   }
   window.addEventListener('resize', fit);
+  watchRatio();
+
+  // Full screen, where the browser can: the button shows only there.
+  const fullscreenButton = document.getElementById('fullscreen');
+  fullscreenButton.hidden = !document.fullscreenEnabled;
+  fullscreenButton.addEventListener('click', () => {
+    const done = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
+    done.catch(() => {}); // refused (not from a tap, or by the user): the page stays as it is
+  });
+
+  // The service worker (sw.js) keeps the site for offline play. A version it installed
+  // during an earlier visit takes over at this load when this is the only page open: the
+  // page asks it to and reloads into it at once. A host without sw.js, or a browser
+  // without workers, plays online only.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    const oldVersion = navigator.serviceWorker.controller;
+    navigator.serviceWorker.register('sw.js').then(
+      (registration) => {
+        if (!oldVersion || !registration.waiting) return;
+        navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
+        registration.waiting.postMessage('take-over');
+      },
+      () => {},
+    );
+  }
 
   // A module's heap, checked: a failed allocation would otherwise hand out address 0,
   // and the copy into it would overwrite the start of that module's memory.
@@ -572,8 +644,9 @@
     } else {
       startGame();
     }
-    // After the first frame: the icon can wait.
+    // After the first frame: the icon and the offline copy can wait.
     showIcon();
+    keepOffline();
   });
 
   window.gavchik = {
