@@ -280,7 +280,7 @@ test('after a stall the game ticks once and goes on, without piling up the misse
   await page.close();
 });
 
-test('a hidden tab keeps the game going on a timer', async () => {
+test('a hidden tab pauses the game, and its sign says so when the player comes back', async () => {
   const { page, errors } = await support.open(shared.browser, shared.server.url);
   await sleep(500);
   const other = await shared.browser.newPage();
@@ -296,13 +296,15 @@ test('a hidden tab keeps the game going on a timer', async () => {
       }),
   );
   assert.equal(frames, false);
-  // ... and the game still goes on.
+  // ... and the game stands still.
   const before = await state(page);
   await sleep(1500);
-  const after = await state(page);
-  assert.ok(after.t - before.t >= 1000, `the clock went on ${after.t - before.t} ms`);
-  assert.notEqual(after.elements.Image1.left, before.elements.Image1.left, 'the dog walked');
+  assert.deepEqual(await state(page), before);
   await other.close();
+  await page.bringToFront();
+  assert.equal(await page.$eval('#pause-sign', (e) => e.textContent), 'Пауза: вкладка была скрыта');
+  await page.click('#pause-sign');
+  await until('the clock to go on', async () => (await state(page)).t > before.t);
   assert.deepEqual(errors, []);
   await page.close();
 });
@@ -431,7 +433,7 @@ test('a hint shows after the pointer rests half a second, and the pointer takes 
   await page.close();
 });
 
-test('ВЫХОД in the ИГРА menu ends the game, and starting again reloads it', async () => {
+test('ВЫХОД in the ИГРА menu ends the game, and starting again needs no reload', async () => {
   const { page, errors } = await support.open(shared.browser, shared.server.url);
   await sleep(300);
   await page.click('#menu-game');
@@ -440,8 +442,7 @@ test('ВЫХОД in the ИГРА menu ends the game, and starting again reloads 
   await until('the end', () => page.$eval('#ended', (e) => !e.hidden));
   assert.equal(await page.$eval('#window', (e) => e.hidden), true);
   assert.equal(await state(page), null);
-  await Promise.all([page.waitForNavigation(), page.click('#again')]);
-  await page.evaluate(() => window.gavchik.ready);
+  await page.click('#again');
   await sleep(300);
   assert.equal(await page.$eval('#window', (e) => e.hidden), false);
   const t = (await state(page)).t;
