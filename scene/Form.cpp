@@ -13,6 +13,12 @@ TForm::TForm(Platform& platform, std::string name, std::string caption, int clie
 
 TForm::~TForm() = default;
 
+void TForm::SetLanguage(Language language) {
+  if (language == language_) return;
+  language_ = language;
+  Damage(ClientBounds());  // every caption is drawn anew
+}
+
 void TForm::Open(std::string text, bool error, std::function<void()> then) {
   mouse_.CancelHold();
   boxes_.push_back({text, std::move(then)});

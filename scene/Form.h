@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/Language.h"
 #include "scene/Control.h"
 #include "scene/Mouse.h"
 #include "scene/Platform.h"
@@ -20,6 +21,11 @@ class TForm : public TWinControl, public DamageSink {
   ~TForm() override;
 
   const std::string& Caption() const { return caption_; }
+  // The language the player reads the window in, Russian unless set. Only drawing uses
+  // it: captions, the boxes' texts, the dump and a record stay in the Russian the game is
+  // written in, so a game plays and replays the same in every language.
+  void SetLanguage(Language language);
+  Language DisplayLanguage() const { return language_; }
   Clock& GameClock() { return clock_; }
   const Clock& GameClock() const { return clock_; }
 
@@ -80,6 +86,7 @@ class TForm : public TWinControl, public DamageSink {
  private:
   Platform& platform_;
   std::string caption_;
+  Language language_ = Language::Russian;
   int clientHeight_;
   Clock clock_;
   MouseRouter mouse_{*this};

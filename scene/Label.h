@@ -11,6 +11,8 @@ class TLabel : public TControl {
          std::string caption, TextStyle style, bool transparent);
   const std::string& Caption() const { return caption_; }
   const TextStyle& Style() const { return style_; }
+  // The caption as drawn: in the window's language, where the label is in a window.
+  std::string_view ShownCaption() const;
   void Paint(Frame& frame, const TRect& clip) const override;
 
  private:

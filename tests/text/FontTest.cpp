@@ -126,7 +126,7 @@ TEST(Font, underlineRunsOneRowBelowTheBaselineUnderTheWholeText) {
 
 TEST(Font, everyCharacterOfTheGameHasAGlyphInBothFaces) {
   for (const TextStyle style : {kRegular, kBold}) {
-    const std::set<Pixel> box = Ink("Z", style);
+    const std::set<Pixel> box = Ink("z", style);
     for (const std::string& c : kGameCharacters) {
       SCOPED_TRACE(c + (style.Bold ? " bold" : " regular"));
       EXPECT_NE(Ink(c, style), box);
@@ -136,8 +136,8 @@ TEST(Font, everyCharacterOfTheGameHasAGlyphInBothFaces) {
 
 TEST(Font, aCharacterWithoutAGlyphIsDrawnAsAnEmptyBox) {
   for (const TextStyle style : {kRegular, kBold}) {
-    // A Latin letter, a Cyrillic small letter and a broken UTF-8 sequence.
-    for (const std::string text : {"Z", "й", "\xD0"}) {
+    // A Latin small letter, a Cyrillic small letter and a broken UTF-8 sequence.
+    for (const std::string text : {"z", "й", "\xD0"}) {
       SCOPED_TRACE(text + (style.Bold ? " bold" : " regular"));
       const std::set<Pixel> ink = Ink(text, style);
       const InkBox b = BoxOf(ink);
@@ -156,9 +156,9 @@ TEST(Font, aCharacterWithoutAGlyphIsDrawnAsAnEmptyBox) {
 
 TEST(Font, aBrokenSequenceDoesNotSwallowTheNextCharacter) {
   const std::string broken = std::string("\xD0") + "5";
-  const int box = TextWidth("Z", kRegular);
+  const int box = TextWidth("z", kRegular);
   EXPECT_EQ(TextWidth(broken, kRegular), box + TextWidth("5", kRegular));
-  std::set<Pixel> expected = Ink("Z", kRegular);
+  std::set<Pixel> expected = Ink("z", kRegular);
   for (const Pixel& p : Ink("5", kRegular, box)) expected.insert(p);
   EXPECT_EQ(Ink(broken, kRegular), expected);
 }
