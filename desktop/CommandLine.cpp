@@ -72,3 +72,31 @@ QString MissingDisplay(const QString& display, const QString& waylandDisplay,
       "is set; start it from a desktop session, or choose a Qt platform with "
       "QT_QPA_PLATFORM");
 }
+
+QString UnreachableDisplay(const QString& display, const QString& waylandDisplay,
+                           const QString& platform) {
+  // Qt tries the platforms of a list in turn; it failed on every one.
+  if (platform.contains(u';'))
+    return QStringLiteral(
+               "gavchik: cannot open a display on any of the Qt platforms \"%1\" "
+               "(QT_QPA_PLATFORM)")
+        .arg(platform);
+  const bool wayland = platform.startsWith(QStringLiteral("wayland")) ||
+                       (platform.isEmpty() && display.isEmpty() && !waylandDisplay.isEmpty());
+  if (wayland)
+    return QStringLiteral(
+               "gavchik: cannot open the Wayland display %1 (WAYLAND_DISPLAY): no "
+               "compositor answers there")
+        .arg(waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : waylandDisplay);
+  if (platform.isEmpty() || platform.startsWith(QStringLiteral("xcb")))
+    return display.isEmpty()
+               ? QStringLiteral("gavchik: cannot open the X display: DISPLAY is not set")
+               : QStringLiteral(
+                     "gavchik: cannot open the display %1 (DISPLAY): no X server "
+                     "answers there")
+                     .arg(display);
+  return QStringLiteral(
+             "gavchik: cannot show the window: the Qt platform \"%1\" "
+             "(QT_QPA_PLATFORM) is unknown or cannot start here")
+      .arg(platform);
+}

@@ -26,3 +26,8 @@ CommandLine ReadCommandLine(const QStringList& arguments);
 // no Wayland display and no Qt platform chosen), or an empty string.
 QString MissingDisplay(const QString& display, const QString& waylandDisplay,
                        const QString& platform);
+
+// The one line to print when Qt could not start on the display chosen (a display no
+// server answers on, an unknown platform), in place of Qt's own abort.
+QString UnreachableDisplay(const QString& display, const QString& waylandDisplay,
+                           const QString& platform);

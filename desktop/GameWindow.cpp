@@ -58,16 +58,20 @@ void GameWindow::Place() {
   const QSize widest(kWidestClientWidth + frame.left() + frame.right(),
                      height() + frame.top() + frame.bottom());
   const QList<QScreen*> screens = QGuiApplication::screens();
+  // The stored place is in screen pixels; Qt moves windows in logical ones.
   QList<QRect> areas;
-  for (const QScreen* screen : screens) areas.append(screen->geometry());
+  for (const QScreen* screen : screens)
+    areas.append(InScreenPixels(screen->geometry(), screen->devicePixelRatio()));
   const int on = ScreenAt(kStoredPlace, areas);
   placedAt_ = kStoredPlace;
   if (on >= 0) {
-    QRect available = screens[on]->availableGeometry();
+    const QScreen& screen = *screens[on];
+    QRect available = screen.availableGeometry();
     // Scaled, the screen's size in logical pixels is rounded, perhaps up (1280 / 3 reads
     // 427): a window that is to fit keeps one logical pixel clear of the far edges.
-    if (screens[on]->devicePixelRatio() != 1.0) available.adjust(0, 0, -1, -1);
-    placedAt_ = FitWithin(kStoredPlace, widest, available);
+    if (screen.devicePixelRatio() != 1.0) available.adjust(0, 0, -1, -1);
+    placedAt_ = FitScaledWithin(kStoredPlace, widest, screen.geometry(), available,
+                                screen.devicePixelRatio());
   }
   placedWith_ = frame;
   placed_ = true;

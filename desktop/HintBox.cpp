@@ -1,8 +1,11 @@
 #include "desktop/HintBox.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 
+#include "desktop/Placement.h"
 #include "pixels/Frame.h"
 
 namespace {
@@ -36,6 +39,9 @@ void HintBox::Present(const HintState& hint, const QWidget& client) {
   if (isVisible() && text == this->text()) return;
   setText(text);
   adjustSize();
-  move(client.mapToGlobal(QPoint(hint.X, hint.Y) + kBelowPointer));
+  const QPoint pointer = client.mapToGlobal(QPoint(hint.X, hint.Y));
+  const QScreen* screen = QGuiApplication::screenAt(pointer);
+  if (!screen) screen = client.screen();
+  move(HintPlace(pointer, size(), screen->availableGeometry(), kBelowPointer));
   show();
 }

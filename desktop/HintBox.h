@@ -11,6 +11,7 @@ class HintBox : public QLabel {
   explicit HintBox(QWidget* parent);
 
   // Shows the hint below the pointer (`client` maps client pixels to the screen), or
-  // hides the box. A hint stays where it appeared while the pointer moves on it.
+  // above it where the screen holding the pointer has no room below, or hides the box. A hint stays
+  // where it appeared while the pointer moves on it.
   void Present(const HintState& hint, const QWidget& client);
 };

@@ -1,5 +1,7 @@
 #include "desktop/Placement.h"
 
+#include <QPointF>
+#include <QSizeF>
 #include <algorithm>
 #include <limits>
 
@@ -24,6 +26,29 @@ long long SquaredDistance(QPoint p, const QRect& r) {
 QPoint FitWithin(QPoint stored, QSize outer, const QRect& available) {
   return {Fit(stored.x(), outer.width(), available.left(), available.left() + available.width()),
           Fit(stored.y(), outer.height(), available.top(), available.top() + available.height())};
+}
+
+QRect InScreenPixels(const QRect& logical, qreal scale) {
+  return {logical.topLeft(), (QSizeF(logical.size()) * scale).toSize()};
+}
+
+QPoint FitScaledWithin(QPoint onScreen, QSize outer, const QRect& screen, const QRect& available,
+                       qreal scale) {
+  const QPointF fromCorner = QPointF(onScreen - screen.topLeft()) / scale;
+  return FitWithin(screen.topLeft() + fromCorner.toPoint(), outer, available);
+}
+
+QPoint HintPlace(QPoint pointer, QSize box, const QRect& available, QPoint below) {
+  // As much room between the box and the pointer's tip above as the arrow needs below.
+  constexpr int kGapAbove = 4;
+  const int left = Fit(pointer.x() + below.x(), box.width(), available.left(),
+                       available.left() + available.width());
+  const int underneath = pointer.y() + below.y();
+  const int bottom = available.top() + available.height();
+  if (underneath + box.height() <= bottom) return {left, underneath};
+  const int over = pointer.y() - kGapAbove - box.height();
+  if (over >= available.top()) return {left, over};
+  return {left, Fit(underneath, box.height(), available.top(), bottom)};
 }
 
 int ScreenAt(QPoint stored, const QList<QRect>& screens) {

@@ -1,8 +1,12 @@
 // Gavchik: the game's one window on the desktop.
 #include <QApplication>
 #include <QByteArray>
+#include <QMessageLogContext>
+#include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <utility>
 
 #include "desktop/AppTitle.h"
 #include "desktop/CommandLine.h"
@@ -30,6 +34,20 @@ CommandLine Read(int argc, char* argv[]) {
   // The parser names the program in its help from the application.
   const QCoreApplication reading(argc, argv);
   return ReadCommandLine(arguments);
+}
+
+// While Qt starts on the display, its fatal message (no platform could start: a display
+// no server answers on, an unknown platform) ends the program with one line of ours and
+// status 1, not with Qt's abort; what else Qt says meanwhile waits until it has started.
+QString unreachableDisplay;
+QStringList heldBack;
+
+void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    Print(stderr, unreachableDisplay + '\n');
+    std::_Exit(1);
+  }
+  heldBack.append(qFormatLogMessage(type, context, text));
 }
 
 }  // namespace
@@ -61,7 +79,13 @@ int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   // A whole factor keeps every game pixel a square of whole screen pixels.
   if (line.scale > 0) qputenv("QT_SCALE_FACTOR", QByteArray::number(line.scale));
+  unreachableDisplay =
+      UnreachableDisplay(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
+                         qEnvironmentVariable("QT_QPA_PLATFORM"));
+  const QtMessageHandler previousHandler = qInstallMessageHandler(&HoldWhileStarting);
   QApplication app(qtArgc, qtArgv);
+  qInstallMessageHandler(previousHandler);
+  for (const QString& message : std::exchange(heldBack, {})) Print(stderr, message + '\n');
   // The window's own close ends the program, whatever other window is still shown.
   QApplication::setQuitOnLastWindowClosed(false);
   const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());

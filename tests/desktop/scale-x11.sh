@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The real game at a whole scale on a screen of a given size (Xvfb, no window manager):
-#   1. the window stands where the whole of it fits on the screen: at its stored place
-#      (422, 207) where that leaves room for it at its widest, otherwise as near to it as
-#      keeps it on the screen;
+#   1. the window stands at its stored place, screen pixels 422, 207, where that leaves
+#      room for the whole of it at its widest (within half a game pixel: the window moves
+#      in whole game pixels), otherwise as near to it as keeps it on the screen;
 #   2. every game pixel shows as an N x N square of one colour;
 #   3. slid open on the gauges (its widest), the window is still all on the screen, its
-#      left edge where it was.
+#      left edge where it was;
+#   4. the hint of the feed button, at the bottom of the window, shows whole on the
+#      screen: below the pointer where there is room, otherwise above it.
 # Usage: scale-x11.sh GAVCHIK-PROGRAM WORK-FOLDER SCALE SCREEN   (SCREEN as 1280x1024)
 set -euo pipefail
 
@@ -39,9 +41,14 @@ if ((scale == 1 && screen_w == 1024 && screen_h == 768)); then
   ((WIN_X == 422 && WIN_Y == 207)) || x11_fail "the window is not at its stored place 422, 207"
 fi
 widest=$((252 * scale))
-if ((422 * scale + widest <= screen_w && 207 * scale + WIN_H <= screen_h)); then
-  ((WIN_X == 422 * scale && WIN_Y == 207 * scale)) ||
-    x11_fail "there is room at the stored place, yet the window is at $WIN_X,$WIN_Y"
+# Within half a game pixel of a screen coordinate: the nearest a window moved in whole
+# game pixels can stand.
+near() { ((2 * ($1 - $2) <= scale && 2 * ($2 - $1) <= scale)); }
+# Room at the stored place, with a game pixel to spare for the rounding.
+if ((422 + widest + scale <= screen_w && 207 + WIN_H + scale <= screen_h)); then
+  near "$WIN_X" 422 && near "$WIN_Y" 207 ||
+    x11_fail "there is room at the stored place 422, 207, yet the window is at $WIN_X,$WIN_Y"
+  x11_log "the window stands at its stored place"
 else
   ((WIN_X + widest <= screen_w)) || x11_fail "at its widest the window would run off the screen"
   # The least move: at the stored place on an axis with room, otherwise at the right or
@@ -49,8 +56,8 @@ else
   # it is fractional; to stay on the screen the window keeps a game pixel clear of the
   # rounded edge, less than two from the real one.
   near_edge() { (($1 <= $2 && $1 > $2 - 2 * scale)); }
-  { ((WIN_X == 422 * scale)) || near_edge "$WIN_X" $((screen_w - widest)); } &&
-    { ((WIN_Y == 207 * scale)) || near_edge "$WIN_Y" $((screen_h - WIN_H)); } ||
+  { near "$WIN_X" 422 || near_edge "$WIN_X" $((screen_w - widest)); } &&
+    { near "$WIN_Y" 207 || near_edge "$WIN_Y" $((screen_h - WIN_H)); } ||
     x11_fail "the window moved further than it had to, to $WIN_X,$WIN_Y"
 fi
 
@@ -79,4 +86,22 @@ x11_snapshot open
 ((WIN_X == left)) || x11_fail "the window's left edge moved from $left to $WIN_X"
 on_screen || x11_fail "slid open, the window runs off the $screen screen (${WIN_W}x$WIN_H at $WIN_X,$WIN_Y)"
 x11_log "slid open the window is ${WIN_W}x$WIN_H at $WIN_X,$WIN_Y: all on the screen"
+
+# 4. The feed button's hint: the button's middle is at game pixel 24,124 of the client.
+pointer_x=$((WIN_X + 24 * scale))
+pointer_y=$((client_top + 124 * scale))
+xdotool mousemove --sync "$pointer_x" "$pointer_y"
+hint_window() {
+  HINT=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | grep -vx "$WID" | head -n 1)
+  [ -n "$HINT" ]
+}
+x11_wait 30 hint_window || x11_fail "no hint by the feed button"
+x11_snapshot hint
+eval "$(xdotool getwindowgeometry --shell "$HINT" | sed 's/^/HINT_/')"
+: "$HINT_WINDOW" "$HINT_SCREEN"
+x11_log "the hint is ${HINT_WIDTH}x$HINT_HEIGHT at $HINT_X,$HINT_Y, the pointer at $pointer_x,$pointer_y"
+((HINT_X >= 0 && HINT_Y >= 0 && HINT_X + HINT_WIDTH <= screen_w && HINT_Y + HINT_HEIGHT <= screen_h)) ||
+  x11_fail "the hint runs off the $screen screen"
+((HINT_Y > pointer_y || HINT_Y + HINT_HEIGHT <= pointer_y)) ||
+  x11_fail "the hint covers the pointer"
 echo "scale-x11: passed"

@@ -67,4 +67,78 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"stackedBelow", {{0, 0, 400, 150}, {0, 220, 400, 300}}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The stored place is in screen pixels; at a scale the window is laid out in logical
+// pixels of `scale` screen pixels each.
+struct ScaledCase {
+  const char* name;
+  qreal scale;
+  QSize outer;      // logical
+  QRect screen;     // logical, as Qt reports it
+  QPoint expected;  // logical
+};
+
+class FitScaledWithinTest : public ::testing::TestWithParam<ScaledCase> {};
+
+TEST_P(FitScaledWithinTest, keepsTheStoredScreenPixelsWhereTheWindowFitsThere) {
+  const ScaledCase& c = GetParam();
+  EXPECT_EQ(FitScaledWithin(kStored, c.outer, c.screen, c.screen, c.scale), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, FitScaledWithinTest,
+    ::testing::Values(
+        ScaledCase{"scale1IsTheStoredPlace", 1, kNoFrame, {0, 0, 1024, 768}, kStored},
+        // 422 / 2 = 211; 207 / 2 = 103.5, which rounds to 104: screen pixels 422, 208.
+        ScaledCase{"scale2On1920x1080", 2, kNoFrame, {0, 0, 960, 540}, {211, 104}},
+        ScaledCase{"scale2On1280x1024", 2, kNoFrame, {0, 0, 640, 512}, {211, 104}},
+        // 422 / 3 = 140.7, 207 / 3 = 69: screen pixels 423, 207.
+        ScaledCase{"scale3On1920x1080", 3, kNoFrame, {0, 0, 640, 360}, {141, 69}},
+        ScaledCase{"scale3On1280x1024Framed", 3, kFramed, {0, 0, 426, 341}, {141, 69}},
+        ScaledCase{"scale4On2560x1440", 4, kNoFrame, {0, 0, 640, 360}, {106, 52}},
+        ScaledCase{"scale2On800x600RunsPastTheRight", 2, kNoFrame, {0, 0, 400, 300}, {148, 104}},
+        ScaledCase{"scale4On1280x800RunsPastBoth", 4, kNoFrame, {0, 0, 320, 200}, {68, 37}},
+        // Qt keeps a screen's corner where it is: a second screen starts at logical 1920.
+        ScaledCase{"scale2OnlyOnASecondScreen", 2, kNoFrame, {1920, 0, 960, 540}, {1920, 104}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InScreenPixelsTest, aScreenSpansItsScaledSizeFromItsOwnCorner) {
+  EXPECT_EQ(InScreenPixels({1920, 0, 640, 360}, 3), QRect(1920, 0, 1920, 1080));
+  EXPECT_EQ(InScreenPixels({0, 0, 427, 341}, 3), QRect(0, 0, 1281, 1023));
+}
+
+// A hint 60 wide and 20 high; the pointer's tip in logical pixels.
+constexpr QSize kHint(60, 20);
+constexpr QPoint kBelowPointer(0, 20);
+
+struct HintCase {
+  const char* name;
+  QPoint pointer;
+  QRect available;
+  QPoint expected;
+};
+
+class HintPlaceTest : public ::testing::TestWithParam<HintCase> {};
+
+TEST_P(HintPlaceTest, showsTheWholeHintOnTheScreenHoldingThePointer) {
+  const HintCase& c = GetParam();
+  const QPoint at = HintPlace(c.pointer, kHint, c.available, kBelowPointer);
+  EXPECT_EQ(at, c.expected);
+  EXPECT_TRUE(c.available.contains(QRect(at, kHint))) << at.x() << "," << at.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pointers, HintPlaceTest,
+    ::testing::Values(
+        HintCase{"belowWhereThereIsRoom", {300, 100}, {0, 0, 640, 360}, {300, 120}},
+        HintCase{"exactlyTheRoomBelow", {300, 320}, {0, 0, 640, 360}, {300, 340}},
+        // At scale 3 near the bottom of 1920 x 1080 (logical 640 x 360).
+        HintCase{"aboveWhereItWouldRunBelowTheScreen", {300, 340}, {0, 0, 640, 360}, {300, 316}},
+        HintCase{"aboveAPanelAtTheBottom", {300, 310}, {0, 0, 640, 328}, {300, 286}},
+        HintCase{"clampedAtTheRightEdge", {620, 100}, {0, 0, 640, 360}, {580, 120}},
+        HintCase{
+            "clampedAtTheLeftEdgeOfASecondScreen", {1900, 100}, {1920, 0, 640, 360}, {1920, 120}},
+        HintCase{"aboveAndClampedInTheCorner", {635, 355}, {0, 0, 640, 360}, {580, 331}},
+        HintCase{"onAScreenTooLowForEitherItsTopStaysOnIt", {10, 15}, {0, 0, 640, 30}, {10, 10}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
