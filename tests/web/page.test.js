@@ -415,7 +415,7 @@ test('a hint shows after the pointer rests half a second, and the pointer takes 
   const early = await page.$eval('#hint', (e) => e.hidden);
   if (Date.now() - moved < 400) assert.equal(early, true, 'no hint before the rest');
   await until('the hint', () => page.$eval('#hint', (e) => !e.hidden), 3000);
-  assert.equal(await page.$eval('#hint', (e) => e.textContent), 'КОРМИТЬ');
+  assert.equal(await page.$eval('#hint', (e) => e.textContent), 'КОРМИТЬ (1)', 'the page names the key of the action');
   await page.mouse.down();
   assert.equal(await page.$eval('#hint', (e) => e.hidden), true, 'a button hides the hint');
   await page.mouse.up();
