@@ -23,7 +23,7 @@ const focused = (page) => page.evaluate(() => document.activeElement.id);
 // A first visit in a context of its own; `first: false` has seen the guide before.
 async function visit({ first = true, url = shared.server.url } = {}) {
   const context = await shared.browser.createBrowserContext();
-  const opened = await support.open(context, url);
+  const opened = await support.open(context, url, { asPlayer: true });
   if (!first) await opened.page.click('#guide-close');
   return { ...opened, context };
 }

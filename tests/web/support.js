@@ -137,8 +137,23 @@ async function launchScreen(ratio, width = 1024, height = 768) {
 }
 
 // Opens the site in a new tab and collects every console error and uncaught exception.
-async function open(browser, url) {
+// A tab's first page in a browser that earlier tests used: nothing kept from them, no game
+// to continue, and the guide seen; a reload in the same tab keeps what the page kept.
+function startAfresh() {
+  try {
+    if (sessionStorage.getItem('gavchik.test.opened')) return;
+    sessionStorage.setItem('gavchik.test.opened', '1');
+    localStorage.removeItem('gavchik.game');
+    localStorage.setItem('gavchik.guide.seen', '1');
+  } catch (e) {
+    // about:blank has no storage
+  }
+}
+
+// `asPlayer`: the page as a player's browser has it, with whatever is stored.
+async function open(browser, url, { asPlayer = false } = {}) {
   const page = await browser.newPage();
+  if (!asPlayer) await page.evaluateOnNewDocument(startAfresh);
   const errors = [];
   page.on('console', (m) => {
     if (m.type() === 'error') errors.push(m.text());
