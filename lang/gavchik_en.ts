@@ -91,4 +91,97 @@
         <translation>You won!!!</translation>
     </message>
 </context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The one button of a message box.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Гавчик: a pixel-art dog to keep fed, rested and cheerful for five minutes.</source>
+        <extracomment>The program&apos;s description in its --help.</extracomment>
+        <translation>Gavchik: a pixel-art dog to keep fed, rested and cheerful for five minutes.</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Пауза (P)</source>
+        <extracomment>A switch; P is its key.</extracomment>
+        <translation>Pause (P)</translation>
+    </message>
+    <message>
+        <source>Как играть</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Игра окончена.</source>
+        <translation>Game over.</translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Игра не закончена. Продолжить её?</source>
+        <translation>The game is not over. Continue it?</translation>
+    </message>
+    <message>
+        <source>Начать новую игру? Эта игра будет потеряна.</source>
+        <translation>Start a new game? This game will be lost.</translation>
+    </message>
+</context>
+<context>
+    <name>Guide</name>
+    <message>
+        <source>Как играть&#10;Из яйца вылупится щенок. Пять минут не давайте еде, сну и настроению упасть до нуля, и вы выиграли.&#10;Еда и настроение падают каждые 15 секунд. Ночью сон падает, пока собака на улице.&#10;День длится минуту, ночь 20 секунд.&#10;1 — кормить: днём, +10 еды за щелчок.&#10;2 — спать: ночью собака идёт в будку, там сон полон, а еда и настроение не падают.&#10;3 — лечить, когда собака слаба и лежит: еда и настроение снова 50.&#10;4 — играть: летит птица, стреляйте в неё (мышью или стрелками и пробелом), собака принесёт её. В собаку не стреляйте!&#10;5 — статистика: шкалы еды, сна и настроения.&#10;Еда ровно 10 — собака убежит. Шкала на нуле — проигрыш.&#10;P — пауза, Alt или F10 — меню.</source>
+        <extracomment>The guide, shown as it is: keep its lines.</extracomment>
+        <translation>How to play&#10;A puppy hatches from the egg. For five minutes keep food, sleep and mood from falling to zero, and you have won.&#10;Food and mood fall every 15 seconds. At night sleep falls while the dog is outside.&#10;A day lasts a minute, a night 20 seconds.&#10;1 — feed: by day, +10 food a click.&#10;2 — sleep: at night the dog goes into the kennel, where sleep is full and food and mood do not fall.&#10;3 — heal, when the dog is weak and lying down: food and mood are 50 again.&#10;4 — play: a bird flies over, shoot it (with the mouse, or the arrows and space), and the dog brings it back. Do not shoot the dog!&#10;5 — statistics: the gauges of food, sleep and mood.&#10;Food at exactly 10 — the dog runs away. A gauge at zero — you lose.&#10;P — pause, Alt or F10 — the menu.</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Страница открыта для воспроизведения сценариев: игра не запущена.</source>
+        <translation>The page is open for replaying scripts: the game is not running.</translation>
+    </message>
+    <message>
+        <source>Сохранённую игру записала более новая версия: она отложена, начата новая игра.</source>
+        <translation>The saved game was written by a newer version: it is set aside, and a new game has begun.</translation>
+    </message>
+    <message>
+        <source>Сохранённая игра повреждена: она отложена, начата новая игра.</source>
+        <translation>The saved game is damaged: it is set aside, and a new game has begun.</translation>
+    </message>
+    <message>
+        <source>Пауза: вкладка была скрыта</source>
+        <translation>Paused: the tab was hidden</translation>
+    </message>
+</context>
 </TS>

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-wayland libjpeg-dev libpng-dev libgif-dev nlohmann-json3-dev
+  qt6-base-dev qt6-l10n-tools qt6-wayland libjpeg-dev libpng-dev libgif-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick weston jq
   desktop-file-utils appstream dpkg-dev file

@@ -2,7 +2,8 @@
 # unchanged, but for two things the page goes without. The pictures come decoded (the
 # desktop's decoder ran on the build machine, see pictures/), so gavchik-assets is
 # defined here without libjpeg; and what writes files (PNG, GIF, the replay tool) is left
-# out by the folders themselves.
+# out by the folders themselves. The catalogues of texts (lang/) are compiled by the
+# desktop tree's gavchik-lang-tool.
 
 # nlohmann-json is headers only. Its folder alone is put in reach: the host's other
 # headers must stay out of the WebAssembly build.
@@ -14,7 +15,7 @@ add_library(gavchik-json INTERFACE)
 target_include_directories(gavchik-json SYSTEM INTERFACE ${json_include})
 add_library(nlohmann_json::nlohmann_json ALIAS gavchik-json)
 
-foreach(dir pixels text embedded)
+foreach(dir pixels text embedded lang)
   add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_BINARY_DIR}/core/${dir})
 endforeach()
 

@@ -43,14 +43,15 @@ QString Shown(QString text) {
 }  // namespace
 
 int CheckCatalogues(const QStringList& sources, const QStringList& catalogues, QTextStream& out) {
-  // Each text where it is first written.
+  // Each Cyrillic text where it is first written. A catalogue may also hold a text of
+  // other letters that the sources write ("OK"), where a language has a word of its own.
   QList<Literal> texts;
   QSet<QString> used;
   for (const QString& file : SourceFiles(sources))
-    for (const Literal& literal : CyrillicTexts(file))
+    for (const Literal& literal : SourceTexts(file))
       if (!used.contains(literal.Text)) {
         used.insert(literal.Text);
-        texts.append(literal);
+        if (HasCyrillic(literal.Text)) texts.append(literal);
       }
 
   int faults = 0;

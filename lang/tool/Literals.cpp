@@ -2,14 +2,10 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <functional>
 #include <stdexcept>
 
 namespace {
-
-bool HasCyrillic(const QString& text) {
-  static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
-  return cyrillic.match(text).hasMatch();
-}
 
 // The text a C++ or JavaScript literal's body stands for: its escapes undone.
 QString Unescape(const QString& body) {
@@ -101,9 +97,21 @@ int LineAt(const QString& text, qsizetype offset) {
   return static_cast<int>(QStringView(text).left(offset).count(QLatin1Char('\n'))) + 1;
 }
 
-// The literals of C++ or JavaScript code, starting `offset` characters into the file.
-void CodeLiterals(const QString& code, bool javascript, const QString& path, const QString& file,
-                  qsizetype offset, QList<Literal>& out) {
+// Called with each text found and its offset in the text searched.
+using Found = std::function<void(const QString& text, qsizetype offset)>;
+
+void HtmlTexts(const QString& html, const Found& found);
+
+// A literal's text; one that holds markup ("<button aria-label=...>") is read as HTML.
+void LiteralText(const QString& text, qsizetype offset, const Found& found) {
+  if (text.trimmed().startsWith(QLatin1Char('<')) && text.contains(QLatin1Char('>')))
+    HtmlTexts(text, [&](const QString& inner, qsizetype) { found(inner, offset); });
+  else
+    found(text, offset);
+}
+
+// The string literals of C++ or JavaScript code.
+void CodeTexts(const QString& code, bool javascript, const Found& found) {
   // Comments and literals in the order they come, so that a quote in a comment or a
   // comment's marks in a string are taken for what they are. C++'s raw strings keep their
   // body as written; its character literals are passed over.
@@ -113,41 +121,61 @@ void CodeLiterals(const QString& code, bool javascript, const QString& path, con
   static const QRegularExpression js(QStringLiteral(
       R"re(//[^\n]*|/\*[\s\S]*?\*/|"((?:[^"\\\n]|\\[\s\S])*)"|'((?:[^'\\\n]|\\[\s\S])*)'|)re"
       R"re(`((?:[^`\\]|\\[\s\S])*)`)re"));
+  // C++ joins literals that only blanks part into one text.
+  QString pending;
+  qsizetype pendingStart = -1, pendingEnd = -1;
+  const auto flush = [&] {
+    if (pendingStart >= 0) LiteralText(pending, pendingStart, found);
+    pendingStart = -1;
+    pending.clear();
+  };
   for (auto it = (javascript ? js : cpp).globalMatch(code); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
     QString text;
-    if (javascript) {
-      for (int group = 1; group <= 3; ++group)
-        if (m.capturedStart(group) >= 0) text = Unescape(m.captured(group));
-    } else if (m.capturedStart(2) >= 0) {
-      text = m.captured(2);
-    } else if (m.capturedStart(3) >= 0) {
-      text = Unescape(m.captured(3));
+    bool literal = false;
+    for (int group = 1; group <= 3; ++group) {
+      if (m.capturedStart(group) < 0 || (!javascript && group == 1)) continue;
+      text = javascript || group == 3 ? Unescape(m.captured(group)) : m.captured(group);
+      literal = true;
     }
-    if (HasCyrillic(text)) out.append({text, path, LineAt(file, offset + m.capturedStart())});
+    if (!literal) continue;  // a comment or a character
+    if (javascript) {
+      LiteralText(text, m.capturedStart(), found);
+      continue;
+    }
+    if (pendingStart >= 0 &&
+        QStringView(code).mid(pendingEnd, m.capturedStart() - pendingEnd).trimmed().isEmpty()) {
+      pending += text;
+    } else {
+      flush();
+      pending = text;
+      pendingStart = m.capturedStart();
+    }
+    pendingEnd = m.capturedEnd();
   }
+  flush();
 }
 
-void HtmlLiterals(const QString& html, const QString& path, QList<Literal>& out) {
+void HtmlTexts(const QString& html, const Found& found) {
   static const QRegularExpression parts(QStringLiteral(
       R"re(<!--[\s\S]*?-->|<script\b[^>]*>([\s\S]*?)</script\s*>|<style\b[^>]*>[\s\S]*?</style\s*>|)re"
       R"re(<[!/]?[a-zA-Z][^>]*>|([^<]+))re"));
   static const QRegularExpression attribute(QStringLiteral(R"re(=\s*(?:"([^"]*)"|'([^']*)'))re"));
   for (auto it = parts.globalMatch(html); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
+    const QString whole = m.captured(0);
     if (m.capturedStart(1) >= 0) {
-      CodeLiterals(m.captured(1), true, path, html, m.capturedStart(1), out);
+      const qsizetype at = m.capturedStart(1);
+      CodeTexts(m.captured(1), true,
+                [&](const QString& text, qsizetype offset) { found(text, at + offset); });
     } else if (m.capturedStart(2) >= 0) {
-      const QString text = HtmlText(m.captured(2));
-      if (HasCyrillic(text)) out.append({text, path, LineAt(html, m.capturedStart(2))});
-    } else if (m.captured(0).startsWith(QLatin1Char('<')) &&
-               !m.captured(0).startsWith(QLatin1String("<!")) &&
-               !m.captured(0).startsWith(QLatin1String("</"))) {
+      found(HtmlText(m.captured(2)), m.capturedStart(2));
+    } else if (whole.startsWith(QLatin1Char('<')) && !whole.startsWith(QLatin1String("<!")) &&
+               !whole.startsWith(QLatin1String("</"))) {
       // An opening tag: its attribute values.
-      for (auto a = attribute.globalMatch(m.captured(0)); a.hasNext();) {
+      for (auto a = attribute.globalMatch(whole); a.hasNext();) {
         const QRegularExpressionMatch v = a.next();
-        const QString text = HtmlText(v.captured(v.capturedStart(1) >= 0 ? 1 : 2));
-        if (HasCyrillic(text)) out.append({text, path, LineAt(html, m.capturedStart())});
+        found(HtmlText(v.captured(v.capturedStart(1) >= 0 ? 1 : 2)), m.capturedStart());
       }
     }
   }
@@ -155,15 +183,23 @@ void HtmlLiterals(const QString& html, const QString& path, QList<Literal>& out)
 
 }  // namespace
 
-QList<Literal> CyrillicTexts(const QString& path) {
+bool HasCyrillic(const QString& text) {
+  static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+  return cyrillic.match(text).hasMatch();
+}
+
+QList<Literal> SourceTexts(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     throw std::runtime_error((path + QStringLiteral(": ") + file.errorString()).toStdString());
   const QString text = QString::fromUtf8(file.readAll());
   QList<Literal> out;
+  const Found found = [&](const QString& literal, qsizetype offset) {
+    if (!literal.trimmed().isEmpty()) out.append({literal, path, LineAt(text, offset)});
+  };
   if (path.endsWith(QLatin1String(".html")))
-    HtmlLiterals(text, path, out);
+    HtmlTexts(text, found);
   else
-    CodeLiterals(text, path.endsWith(QLatin1String(".js")), path, text, 0, out);
+    CodeTexts(text, path.endsWith(QLatin1String(".js")), found);
   return out;
 }
