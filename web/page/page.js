@@ -393,6 +393,7 @@
     if (!game || ended || boxes.length > 0 || !game._gavchik_game_ended()) return;
     keepNow();
     endedNotice.hidden = false;
+    fit();
   }
 
   // The kept game, continued where it stood: shown paused, the player chooses.
@@ -427,6 +428,7 @@
           : 'Сохранённая игра повреждена: она отложена, начата новая игра.';
       keptNotice.title = why;
       keptNotice.hidden = false;
+      fit();
     }
     schedule(game._gavchik_next_wake());
   }
@@ -458,6 +460,7 @@
     closeMenu();
     guidePanel.hidden = !open;
     guideToggle.setAttribute('aria-expanded', String(open));
+    fit(); // the page around the window changed: the canvas may start between device pixels
     if (open) store((s) => s.setItem(kGuideSeen, '1'));
     if (!windowEl.hidden) canvas.focus({ preventScroll: true });
   }
