@@ -22,7 +22,8 @@ const std::array<Language, kLanguageCount> kAll = [] {
 }();
 
 bool SameLetters(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
+  // Emscripten's libc++ has no std::ranges algorithms.
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return std::tolower(static_cast<unsigned char>(x)) ==
            std::tolower(static_cast<unsigned char>(y));
   });
@@ -52,8 +53,9 @@ std::optional<Language> LanguageFromCode(std::string_view code) {
 
 std::string_view Translate(Language language, std::string_view russianText) {
   const auto entries = CatalogueOf(language).Entries;
-  const auto it =
-      std::ranges::lower_bound(entries, russianText, {}, &lang_catalogue::Entry::Russian);
+  const auto it = std::lower_bound(
+      entries.begin(), entries.end(), russianText,
+      [](const lang_catalogue::Entry& e, std::string_view text) { return e.Russian < text; });
   if (it != entries.end() && it->Russian == russianText) return it->Translation;
   return russianText;
 }
