@@ -92,6 +92,7 @@ void GameWindow::Refresh() {
   const TRect r = form_->TakeDamage();
   if (!r.Empty()) scene_->update(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
   hint_->Present(form_->Hint(), *scene_);
+  scene_->ReportChanges();
 }
 
 void GameWindow::End() {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "desktop/AccessibleScene.h"
 #include "desktop/FramePainter.h"
 #include "desktop/GameInput.h"
 #include "desktop/GameWindow.h"
@@ -34,12 +35,17 @@ SceneWidget::SceneWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
+  InstallSceneAccess();
 }
 
 void SceneWidget::Attach(TForm* form, GameInput* input) {
   form_ = form;
   input_ = input;
   update();
+}
+
+void SceneWidget::ReportChanges() {
+  RefreshSceneAccess(*this);
 }
 
 QSize SceneWidget::sizeHint() const {

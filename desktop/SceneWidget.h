@@ -18,6 +18,10 @@ class SceneWidget : public QWidget {
   explicit SceneWidget(QWidget* parent);
 
   void Attach(TForm* form, GameInput* input);
+  TForm* Form() const { return form_; }
+  GameInput* Input() const { return input_; }
+  // After each pass: tells a screen reader what changed (desktop/AccessibleScene.h).
+  void ReportChanges();
   QSize sizeHint() const override;
 
   // The game pixel under a logical position.
