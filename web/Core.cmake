@@ -38,6 +38,6 @@ target_link_libraries(gavchik-assets PUBLIC gavchik-pixels PRIVATE gavchik-embed
 set_target_properties(gavchik-assets PROPERTIES GAVCHIK_FOLDER assets)
 
 set(GAVCHIK_BUILD_QT OFF)
-foreach(dir scene game script headless replay session)
+foreach(dir scene game script headless replay session access)
   add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_BINARY_DIR}/core/${dir})
 endforeach()

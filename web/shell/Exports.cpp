@@ -190,6 +190,28 @@ EMSCRIPTEN_KEEPALIVE int gavchik_dismiss() {
   return gavchik_next_wake();
 }
 
+// What a screen reader is told (PageAccess): a JSON object with the elements, the scene's
+// description among them, and the sentences to announce, when any of it changed since the
+// last call; empty otherwise, so that the page does nothing after a pass that changed none.
+EMSCRIPTEN_KEEPALIVE const char* gavchik_access() {
+  state.clear();
+  if (PageShell* shell = Live()) {
+    try {
+      state = shell->Access().Changes(shell->Form());
+    } catch (const std::exception& e) {
+      ReportFault("access", e.what());
+    }
+  }
+  return state.c_str();
+}
+
+// A screen reader pressed the page's button for element `index` of the list above: a
+// click where a player aims at it, taken and recorded as the mouse's.
+EMSCRIPTEN_KEEPALIVE int gavchik_press_element(int index) {
+  if (PageShell* shell = Live()) shell->PressElement(index);
+  return gavchik_next_wake();
+}
+
 // The live game's clock and its state as a `dump` line (empty once it has ended).
 EMSCRIPTEN_KEEPALIVE double gavchik_live_time() {
   return live ? static_cast<double>(live->Form().GameClock().Now()) : -1;

@@ -94,6 +94,15 @@ void PageShell::Key(GameKey key) {
   }
 }
 
+void PageShell::PressElement(int index) {
+  if (session_.Paused() || platform_.Closed()) return;
+  const std::vector<AccessibleElement> elements = AccessibleElements(Form());
+  if (index < 0 || index >= static_cast<int>(elements.size()) || !elements[index].enabled) return;
+  const ClientPoint at = ClickPoint(elements[index]);
+  Press(at.x, at.y);
+  Release(at.x, at.y);
+}
+
 void PageShell::Pause() {
   session_.Pause(driver_.Real());
 }
@@ -122,6 +131,7 @@ void PageShell::ShowNewForm() {
   shownWidth_ = 0;
   shownHint_ = HintState{};
   shownCursor_ = -1;
+  access_.Forget();
   gavchik_page_hint(0, "", 0, 0, 0);
   ShowPointerShape();
   Refresh();

@@ -9,6 +9,7 @@
 #include "scene/Mouse.h"
 #include "script/Script.h"
 #include "session/Session.h"
+#include "web/shell/PageAccess.h"
 #include "web/shell/PageDriver.h"
 #include "web/shell/PagePlatform.h"
 
@@ -43,6 +44,11 @@ class PageShell {
   void Dismiss();
   // A key of the game (GameKey), as the mouse would do it.
   void Key(GameKey key);
+  // A click where a player aims at AccessibleElements' element `index` (a screen reader
+  // pressed the page's button for it), if a click reaches it now.
+  void PressElement(int index);
+  // What a screen reader has been told of the game.
+  PageAccess& Access() { return access_; }
 
   void Pause();
   void Resume();
@@ -77,4 +83,5 @@ class PageShell {
   int shownWidth_ = 0;
   HintState shownHint_;
   int shownCursor_ = -1;
+  PageAccess access_;
 };
