@@ -153,6 +153,7 @@
         offerAgain();
       });
       closeMenu();
+      nameBox(dialog, isError);
       document.body.append(dialog);
       dialog.showModal();
       boxes.push(dialog);
@@ -189,6 +190,7 @@
   // After every pass and input the kept game may be due to be written too.
   function schedule(wait) {
     keepLater();
+    showAccess();
     clearTimeout(passTimer);
     passTimer = 0;
     if (!game || held || ended || wait < 0) return;
@@ -533,6 +535,95 @@
   }
   window.addEventListener('resize', fit);
   watchRatio();
+
+  // ---- What a screen reader is told ----
+  // The game's elements as the module describes them (access/, as the desktop tells a screen
+  // reader): a real button over each action and link of the canvas, on its rectangle and
+  // unseen; a progress bar for each gauge, there while slid shut too; the scene in words as
+  // the canvas's name; and a polite live region for what a player would notice. The module
+  // hands them over after a pass or an input only when something changed, so an unchanged
+  // pass costs one call that returns an empty text. A button pressed is a click where a
+  // player aims at its element, through the game's own input, recorded as the mouse's.
+  const accessLayer = document.getElementById('access');
+  const accessSaid = document.getElementById('access-said');
+  const kSaidKept = 3; // the last few sentences stay in the live region to be read again
+  const accessShown = new Map(); // an element's key: its button or progress bar on the page
+  let boxCount = 0;
+
+  function setAttribute(element, name, value) {
+    if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+  }
+
+  function accessElement(key, role, index) {
+    let element = accessShown.get(key);
+    if (element) return element;
+    if (role === 'progressbar') {
+      element = document.createElement('div');
+      element.setAttribute('role', 'progressbar');
+      element.setAttribute('aria-valuemin', '0');
+      element.setAttribute('aria-valuemax', '100');
+    } else {
+      element = document.createElement('button');
+      element.type = 'button';
+      // Enter, Space or a screen reader's click; the pointer goes through to the canvas.
+      element.addEventListener('click', () => {
+        if (accepting() && element.getAttribute('aria-disabled') !== 'true')
+          schedule(game._gavchik_press_element(index));
+      });
+    }
+    element.dataset.key = key;
+    accessShown.set(key, element);
+    accessLayer.append(element);
+    return element;
+  }
+
+  function showAccess() {
+    if (!game || ended || replayOnly) return;
+    const at = game._gavchik_access();
+    if (game.HEAPU8[at] === 0) return; // nothing changed
+    const { width, height, elements, said } = JSON.parse(game.UTF8ToString(at));
+    const part = (v, whole) => `${(100 * v) / whole}%`;
+    elements.forEach((e, index) => {
+      if (e.role === 'scene') {
+        setAttribute(canvas, 'aria-label', e.name);
+        return;
+      }
+      const element = accessElement(e.key, e.role, index);
+      // In parts of the client area: the elements scale with the canvas, as fit() sizes it.
+      const place = e.visible
+        ? `left:${part(e.x, width)};top:${part(e.y, height)};width:${part(e.w, width)};height:${part(e.h, height)}`
+        : '';
+      if (element.dataset.place !== place) {
+        element.dataset.place = place;
+        element.style.cssText = place;
+      }
+      if (e.role === 'progressbar') {
+        setAttribute(element, 'aria-label', e.name);
+        setAttribute(element, 'aria-valuenow', String(e.value));
+        element.classList.toggle('shut', !e.visible);
+      } else {
+        if (element.textContent !== e.name) element.textContent = e.name;
+        element.hidden = !e.visible;
+        setAttribute(element, 'aria-disabled', String(!e.enabled));
+      }
+    });
+    if (said.length > 0) {
+      const sentence = document.createElement('p');
+      sentence.textContent = said.join(' ');
+      accessSaid.append(sentence);
+      while (accessSaid.childElementCount > kSaidKept) accessSaid.firstElementChild.remove();
+    }
+  }
+
+  // A message box is named by its caption and described by its text; an error's is an alert.
+  function nameBox(dialog, isError) {
+    const id = `box-${++boxCount}`;
+    dialog.querySelector('.caption span').id = `${id}-caption`;
+    dialog.querySelector('.text').id = `${id}-text`;
+    dialog.setAttribute('aria-labelledby', `${id}-caption`);
+    dialog.setAttribute('aria-describedby', `${id}-text`);
+    if (isError) dialog.setAttribute('role', 'alertdialog');
+  }
 
   // Full screen, where the browser can: the button shows only there.
   const fullscreenButton = document.getElementById('fullscreen');
