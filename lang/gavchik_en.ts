@@ -184,4 +184,89 @@
         <translation>Paused: the tab was hidden</translation>
     </message>
 </context>
+<context>
+    <name>Access</name>
+    <message>
+        <source>День.</source>
+        <extracomment>The scene as a screen reader describes it: this, then what the dog and the bird do.</extracomment>
+        <translation>Day.</translation>
+    </message>
+    <message>
+        <source>Ночь.</source>
+        <translation>Night.</translation>
+    </message>
+    <message>
+        <source>Могила: собаки больше нет.</source>
+        <translation>A grave: the dog is gone.</translation>
+    </message>
+    <message>
+        <source>Собака убегает.</source>
+        <translation>The dog runs away.</translation>
+    </message>
+    <message>
+        <source>Падает яйцо.</source>
+        <translation>An egg is falling.</translation>
+    </message>
+    <message>
+        <source>Собака спит в будке.</source>
+        <translation>The dog sleeps in the kennel.</translation>
+    </message>
+    <message>
+        <source>Собака забирается в будку.</source>
+        <translation>The dog climbs into the kennel.</translation>
+    </message>
+    <message>
+        <source>Собака выходит из будки.</source>
+        <translation>The dog comes out of the kennel.</translation>
+    </message>
+    <message>
+        <source>Собака лежит без сил.</source>
+        <translation>The dog lies exhausted.</translation>
+    </message>
+    <message>
+        <source>Собака гуляет.</source>
+        <translation>The dog is walking.</translation>
+    </message>
+    <message>
+        <source>Собака стоит.</source>
+        <translation>The dog stands still.</translation>
+    </message>
+    <message>
+        <source>Подбитая птица падает.</source>
+        <translation>The shot bird is falling.</translation>
+    </message>
+    <message>
+        <source>Летит птица.</source>
+        <translation>A bird is flying.</translation>
+    </message>
+    <message>
+        <source>На траве лежит птица.</source>
+        <translation>A bird lies on the grass.</translation>
+    </message>
+    <message>
+        <source>Наступила ночь.</source>
+        <extracomment>A screen reader announces what changed.</extracomment>
+        <translation>Night has fallen.</translation>
+    </message>
+    <message>
+        <source>Наступило утро.</source>
+        <translation>Morning has come.</translation>
+    </message>
+    <message>
+        <source>Собака уснула в будке.</source>
+        <translation>The dog fell asleep in the kennel.</translation>
+    </message>
+    <message>
+        <source>Собака ослабла.</source>
+        <translation>The dog has grown weak.</translation>
+    </message>
+    <message>
+        <source>Прилетела птица.</source>
+        <translation>A bird has come.</translation>
+    </message>
+    <message>
+        <source>Собаки больше нет.</source>
+        <translation>The dog is gone.</translation>
+    </message>
+</context>
 </TS>
