@@ -75,8 +75,8 @@ std::string ReadScenario(const std::string& name) {
 TEST(EnglishScene, aScenarioPrintsTheSameLinesInEveryLanguage) {
   for (const char* name : {"idle.txt", "stats.txt", "hunt.txt", "loss.txt"}) {
     SCOPED_TRACE(name);
-    // With the state's dump now and then, the labels' captions in it, until the game
-    // has ended one way or another.
+    // With the state's dump now and then, until the game has ended one way or another:
+    // the open boxes' texts are in it.
     std::string script = ReadScenario(name) + "\n";
     for (int t = 2000; t <= 400000; t += 7000) script += std::to_string(t) + " dump\n";
     const Played russian = RunIn(Language::Russian, script);
@@ -84,6 +84,12 @@ TEST(EnglishScene, aScenarioPrintsTheSameLinesInEveryLanguage) {
     for (const Language language : AllLanguages())
       EXPECT_EQ(RunIn(language, script).Output, russian.Output) << LanguageCode(language);
   }
+  // The lost game's boxes, in Russian whatever the player reads.
+  const std::string lost =
+      RunIn(Language::English, ReadScenario("loss.txt") + "\n300000 dump\n").Output;
+  EXPECT_NE(lost.find(R"("boxes":["Вы проиграли!","Ваша собака сбежала\rВы проиграли"])"),
+            std::string::npos)
+      << lost;
 }
 
 // The game at its start, with the statistics slid out, and slid back.
