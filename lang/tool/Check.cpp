@@ -1,5 +1,6 @@
 #include "lang/tool/Check.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
@@ -40,19 +41,29 @@ QString Shown(QString text) {
   return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// Each Cyrillic text where it is first written, and every text written. A catalogue may
+// also hold a text of other letters that the sources write ("OK"), where a language has a
+// word of its own.
+struct Scanned {
+  QList<Literal> Cyrillic;
+  QSet<QString> Used;
+};
+
+Scanned Scan(const QStringList& sources) {
+  Scanned scanned;
+  for (const QString& file : SourceFiles(sources))
+    for (const Literal& literal : SourceTexts(file))
+      if (!scanned.Used.contains(literal.Text)) {
+        scanned.Used.insert(literal.Text);
+        if (HasCyrillic(literal.Text)) scanned.Cyrillic.append(literal);
+      }
+  return scanned;
+}
+
 }  // namespace
 
 int CheckCatalogues(const QStringList& sources, const QStringList& catalogues, QTextStream& out) {
-  // Each Cyrillic text where it is first written. A catalogue may also hold a text of
-  // other letters that the sources write ("OK"), where a language has a word of its own.
-  QList<Literal> texts;
-  QSet<QString> used;
-  for (const QString& file : SourceFiles(sources))
-    for (const Literal& literal : SourceTexts(file))
-      if (!used.contains(literal.Text)) {
-        used.insert(literal.Text);
-        if (HasCyrillic(literal.Text)) texts.append(literal);
-      }
+  const auto [texts, used] = Scan(sources);
 
   int faults = 0;
   for (const QString& path : catalogues) {
@@ -82,4 +93,39 @@ int CheckCatalogues(const QStringList& sources, const QStringList& catalogues, Q
     }
   }
   return faults;
+}
+
+void UpdateCatalogues(const QStringList& sources, const QStringList& catalogues, QTextStream& out) {
+  const auto [texts, used] = Scan(sources);
+  for (const QString& path : catalogues) {
+    TsFile ts = ReadTsFile(path);
+    if (ts.Language == ts.SourceLanguage) continue;
+    const QString name = QFileInfo(path).fileName();
+    QList<TsMessage> kept;
+    QSet<QString> present;
+    for (const TsMessage& m : ts.Messages) {
+      if (m.Context == QLatin1String(kLanguageContext) || used.contains(m.Source)) {
+        kept.append(m);
+        present.insert(m.Source);
+      } else {
+        out << name << ": removed " << Shown(m.Source) << "\n";
+      }
+    }
+    for (const Literal& text : texts) {
+      if (present.contains(text.Text)) continue;
+      present.insert(text.Text);
+      TsMessage m;
+      m.Context = QFileInfo(text.File).dir().dirName();
+      m.Source = text.Text;
+      m.Unfinished = true;
+      QXmlStreamAttributes unfinished;
+      unfinished.append(QStringLiteral("type"), QStringLiteral("unfinished"));
+      m.Elements = {{QStringLiteral("source"), {}, text.Text},
+                    {QStringLiteral("translation"), unfinished, {}}};
+      kept.append(m);
+      out << name << ": added " << Shown(text.Text) << ", to translate\n";
+    }
+    ts.Messages = kept;
+    WriteTsFile(ts, path);
+  }
 }

@@ -4,7 +4,9 @@
 // gavchik-lang-tool check CATALOGUE... -- SOURCE...
 //   fails where a Cyrillic text of the sources (files, or folders searched through) is
 //   missing from a catalogue or has no finished translation there, and where a
-//   catalogue holds a text that no source has.
+//   catalogue holds a text that no source has;
+// gavchik-lang-tool update CATALOGUE... -- SOURCE...
+//   adds the texts that a catalogue lacks, unfinished, and removes those no source has.
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
@@ -19,7 +21,8 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: gavchik-lang-tool source OUT_DIR CATALOGUE...\n"
-               "       gavchik-lang-tool check CATALOGUE... -- SOURCE...\n";
+               "       gavchik-lang-tool check CATALOGUE... -- SOURCE...\n"
+               "       gavchik-lang-tool update CATALOGUE... -- SOURCE...\n";
   return 2;
 }
 
@@ -38,13 +41,19 @@ int main(int argc, char** argv) {
       WriteCatalogueSources(catalogues, dir);
       return 0;
     }
+    const qsizetype split = args.indexOf(QLatin1String("--"));
+    if (split <= 0 || split + 1 == args.size()) return Usage();
+    QTextStream out(stdout);
+    if (mode == QLatin1String("update")) {
+      UpdateCatalogues(args.mid(split + 1), args.first(split), out);
+      return 0;
+    }
     if (mode == QLatin1String("check")) {
-      const qsizetype split = args.indexOf(QLatin1String("--"));
-      if (split <= 0 || split + 1 == args.size()) return Usage();
-      QTextStream out(stdout);
       const int faults = CheckCatalogues(args.mid(split + 1), args.first(split), out);
       if (faults) {
-        out << faults << " fault(s): edit the catalogues in lang/ (docs/translating.md)\n";
+        out << faults
+            << " fault(s): the target lang-update brings the catalogues in lang/ up to the "
+               "sources, then Qt Linguist translates what it added (docs/translating.md)\n";
         return 1;
       }
       out << "The catalogues hold every text of the sources, each translated\n";
