@@ -26,7 +26,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
       QStringLiteral("Write the game as a script for gavchik-replay to FILE, and print the "
                      "game's state as the program ends."),
       QStringLiteral("FILE"));
-  parser.addOptions({help, version, scale, record});
+  const QCommandLineOption fresh(
+      QStringLiteral("new"),
+      QStringLiteral("Start a new game without asking to continue the one kept from last time."));
+  parser.addOptions({help, version, scale, record, fresh});
 
   CommandLine line;
   const auto bad = [&](const QString& what) {
@@ -56,6 +59,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                      .arg(n));
     line.scale = value;
   }
+  line.fresh = parser.isSet(fresh);
   if (parser.isSet(record)) {
     line.record = parser.value(record);
     if (line.record.isEmpty()) return bad(QStringLiteral("--record needs a file name"));

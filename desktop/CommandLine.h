@@ -12,8 +12,9 @@ struct CommandLine {
   QString out;
   QString error;
 
-  int scale = 0;   // 1 to 8 with --scale; 0 leaves the screen's scale alone
-  QString record;  // --record FILE; empty when no record is kept
+  int scale = 0;       // 1 to 8 with --scale; 0 leaves the screen's scale alone
+  QString record;      // --record FILE; empty when no record is kept
+  bool fresh = false;  // --new: no question about a kept game
 };
 
 inline constexpr int kLargestScale = 8;

@@ -1,9 +1,10 @@
 #include "desktop/Driver.h"
 
 #include "desktop/Shield.h"
+#include "session/Session.h"
 
-Driver::Driver(TForm& form, const QElapsedTimer& sinceStart, std::function<void()> afterPass)
-    : loop_(form), sinceStart_(sinceStart), afterPass_(std::move(afterPass)) {
+Driver::Driver(Session& session, const QElapsedTimer& sinceStart, std::function<void()> afterPass)
+    : session_(session), sinceStart_(sinceStart), afterPass_(std::move(afterPass)) {
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &Driver::Pump);
@@ -21,7 +22,7 @@ void Driver::Stop() {
 void Driver::Input(const std::function<void()>& input) {
   if (stopped_) return;
   Shielded("input", [&] {
-    loop_.Input(Now(), input);
+    session_.Input(Now(), input);
     afterPass_();
   });
   Schedule();
@@ -30,7 +31,7 @@ void Driver::Input(const std::function<void()>& input) {
 void Driver::InputWithoutTicks(const std::function<void()>& input) {
   if (stopped_) return;
   Shielded("input", [&] {
-    loop_.InputWithoutTicks(input);
+    session_.InputWithoutTicks(input);
     afterPass_();
   });
   Schedule();
@@ -39,18 +40,32 @@ void Driver::InputWithoutTicks(const std::function<void()>& input) {
 void Driver::Pump() {
   if (stopped_) return;
   Shielded("tick", [&] {
-    loop_.Pass(Now());
+    session_.Pass(Now());
     afterPass_();
   });
+  Schedule();
+}
+
+void Driver::Pause() {
+  if (stopped_) return;
+  // The ticks due by now run first: the clock stands where the player saw it.
+  Pump();
+  session_.Pause(Now());
+  Schedule();
+}
+
+void Driver::Resume() {
+  if (stopped_) return;
+  session_.Resume(Now());
   Schedule();
 }
 
 void Driver::Schedule() {
   if (stopped_) return;
   Shielded("schedule", [&] {
-    const int wait = loop_.MillisecondsToWake(Now());
+    const int wait = session_.MillisecondsToWake(Now());
     if (wait < 0) {
-      timer_.stop();  // nothing is due: input wakes the game
+      timer_.stop();  // nothing is due, or the game is paused: input wakes it
       return;
     }
     timer_.start(wait);

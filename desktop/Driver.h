@@ -9,7 +9,7 @@
 #include "scene/RealTimeLoop.h"
 #include "scene/Timer.h"
 
-class TForm;
+class Session;
 
 // Runs the game's loop in real time in the window. One precise single-shot timer sleeps
 // until the next pass has something to do (RealTimeLoop::NextWake: the end of the wake
@@ -30,13 +30,13 @@ class Driver : public QObject {
   // was busy) ticks once and keeps its phase.
   static constexpr int kCatchUp = Clock::kRealTimeCatchUp;
 
-  // `sinceStart` was started when the form was created. `afterPass` repaints what
-  // changed and shows or hides the hint; it runs after every pass and every input.
-  Driver(TForm& form, const QElapsedTimer& sinceStart, std::function<void()> afterPass);
+  // `sinceStart` is the shell's clock, which Session turns into the game's (it stands
+  // still while paused). `afterPass` repaints what changed and shows or hides the hint; it
+  // runs after every pass and every input.
+  Driver(Session& session, const QElapsedTimer& sinceStart, std::function<void()> afterPass);
 
-  // Milliseconds since the form was created.
+  // Milliseconds of the shell's clock.
   std::int64_t Now() const { return sinceStart_.elapsed(); }
-  RealTimeLoop& Loop() { return loop_; }
 
   void Start();
   // For good: the program is ending and no handler of the game runs any more.
@@ -47,17 +47,20 @@ class Driver : public QObject {
   bool Armed() const { return timer_.isActive(); }
   int MillisecondsToWake() const { return timer_.isActive() ? timer_.remainingTime() : -1; }
 
-  // Hands input to the game at its moment (RealTimeLoop::Input).
+  // Hands input to the game at its moment (RealTimeLoop::Input); dropped while paused.
   void Input(const std::function<void()>& input);
   // A request from outside the game (a signal to quit): no tick runs first.
   void InputWithoutTicks(const std::function<void()>& input);
   // Runs every tick due by now, then repaints and sleeps again.
   void Pump();
+  // The game's clock stands still, or goes on from where it stood.
+  void Pause();
+  void Resume();
 
  private:
   void Schedule();
 
-  RealTimeLoop loop_;
+  Session& session_;
   const QElapsedTimer& sinceStart_;
   std::function<void()> afterPass_;
   QTimer timer_;

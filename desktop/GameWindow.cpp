@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -15,8 +17,47 @@
 #include "desktop/WindowIcon.h"
 #include "game/TForm1.h"
 
-GameWindow::GameWindow() : scene_(new SceneWidget(this)), hint_(new HintBox(this)) {
+namespace {
+// The scene above the action bar, in game pixels: the pause sign stands in its middle.
+constexpr QRect kScene{0, 0, 168, 104};
+
+std::optional<GameKey> KeyOf(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return GameKey::AimLeft;
+    case Qt::Key_Right:
+      return GameKey::AimRight;
+    case Qt::Key_Up:
+      return GameKey::AimUp;
+    case Qt::Key_Down:
+      return GameKey::AimDown;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return GameKey::Shoot;
+    default:
+      break;
+  }
+  // Digits, whatever the layout: the key's own digit, or the digit it types.
+  if (event.key() >= Qt::Key_1 && event.key() <= Qt::Key_5)
+    return KeyForDigit(static_cast<char>('1' + (event.key() - Qt::Key_1)));
+  const QString text = event.text();
+  if (text.size() == 1) return KeyForDigit(text.at(0).toLatin1());
+  return std::nullopt;
+}
+}  // namespace
+
+GameWindow::GameWindow()
+    : scene_(new SceneWidget(this)), hint_(new HintBox(this)), pauseSign_(new QLabel(scene_)) {
   setCentralWidget(scene_);
+  pauseSign_->setObjectName(QStringLiteral("pause-sign"));
+  pauseSign_->setText(QStringLiteral("Пауза"));
+  pauseSign_->setAlignment(Qt::AlignCenter);
+  pauseSign_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  pauseSign_->setMargin(4);
+  pauseSign_->setAutoFillBackground(true);
+  pauseSign_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  pauseSign_->hide();
   // The menu bar belongs in the window: the client area is measured below it.
   menuBar()->setNativeMenuBar(false);
   setWindowIcon(ProgramIcon());
@@ -32,9 +73,12 @@ void GameWindow::Attach(TForm1& form, GameInput& input) {
   form_ = &form;
   input_ = &input;
   setWindowTitle(QString::fromStdString(form.Caption()));
-  BuildMenuBar(*menuBar(), *form.MainMenu1, [this](TMenuItem* item) {
-    if (input_) input_->ChooseMenuItem(item);
-  });
+  BuildMenuBar(
+      *menuBar(), *form.MainMenu1,
+      [this](TMenuItem* item) {
+        if (input_) input_->ChooseMenuItem(item);
+      },
+      shellItems_);
   // The bar now holds its items and may have grown: the client area stays as stored.
   resize(kStoredClient + QSize(0, menuBar()->sizeHint().height()));
   scene_->Attach(&form, &input);
@@ -113,10 +157,71 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   hint_->hide();
 }
 
+void GameWindow::ShowPaused(bool paused) {
+  if (QAction* item = menuBar()->findChild<QAction*>(QStringLiteral("pause")))
+    item->setChecked(paused);
+  if (!paused) return pauseSign_->hide();
+  pauseSign_->adjustSize();
+  QRect sign(QPoint(), pauseSign_->size());
+  sign.moveCenter(kScene.center());
+  pauseSign_->setGeometry(sign);
+  pauseSign_->show();
+  pauseSign_->raise();
+}
+
+void GameWindow::ShowGuide(const QString& text) {
+  if (!guide_) {
+    const qsizetype title = text.indexOf(QLatin1Char('\n'));
+    guide_ = new QMessageBox(QMessageBox::Information, text.left(title), text.mid(title + 1),
+                             QMessageBox::Close, this);
+    guide_->setObjectName(QStringLiteral("guide"));
+    guide_->setWindowModality(Qt::NonModal);
+    guide_->setAttribute(Qt::WA_DeleteOnClose);
+    // Beside the game, not over it, and the keys stay the game's.
+    guide_->setAttribute(Qt::WA_ShowWithoutActivating);
+    guide_->move(frameGeometry().topRight() + QPoint(8, 0));
+  }
+  guide_->show();
+}
+
 void GameWindow::keyPressEvent(QKeyEvent* event) {
   // Any key hides the hint.
   if (input_) input_->HideHint();
+  altAlone_ = event->key() == Qt::Key_Alt && !event->isAutoRepeat();
+  if (event->key() == Qt::Key_F10) {
+    OpenMenu();
+    return;
+  }
+  if (event->key() == Qt::Key_P || event->key() == Qt::Key_Pause) {
+    if (OnPauseKey && !event->isAutoRepeat()) OnPauseKey();
+    return;
+  }
+  if (const std::optional<GameKey> key = KeyOf(*event); key && OnKey) {
+    // A held digit would click on and on; the aim may glide.
+    const bool aim = *key != GameKey::Shoot && *key >= GameKey::AimLeft;
+    if (!event->isAutoRepeat() || aim) OnKey(*key);
+    return;
+  }
   QMainWindow::keyPressEvent(event);
+}
+
+void GameWindow::keyReleaseEvent(QKeyEvent* event) {
+  // Alt pressed and let go alone opens the menu, as F10 does.
+  if (event->key() == Qt::Key_Alt && altAlone_ && !event->isAutoRepeat()) OpenMenu();
+  altAlone_ = false;
+  QMainWindow::keyReleaseEvent(event);
+}
+
+void GameWindow::OpenMenu() {
+  const QList<QAction*> menus = menuBar()->actions();
+  if (menus.isEmpty()) return;
+  menuBar()->setFocus(Qt::MenuBarFocusReason);
+  menuBar()->setActiveAction(menus.first());
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && OnMinimised) OnMinimised();
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event) {

@@ -2,11 +2,18 @@
 
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
+#include <functional>
+#include <vector>
 
+#include "desktop/MenuBar.h"
 #include "game/TForm1.h"
+#include "session/Keys.h"
 
 class GameInput;
 class HintBox;
+class QLabel;
+class QMessageBox;
 class SceneWidget;
 
 // The main window: caption, menu bar, icon, the client area below the menu bar at the
@@ -22,6 +29,8 @@ class GameWindow : public QMainWindow {
   GameWindow();
   ~GameWindow() override;
 
+  // The program's own menu items, put before the game's in its first menu.
+  void SetShellItems(std::vector<ShellMenuItem> items) { shellItems_ = std::move(items); }
   // Builds the menu and the caption from the game's window and lets input through.
   void Attach(TForm1& form, GameInput& input);
   // Stops talking to the game (it is going away).
@@ -40,14 +49,29 @@ class GameWindow : public QMainWindow {
   // Closes the window for good, whatever is open.
   void End();
 
+  // The quiet "Пауза" sign over the scene, and the menu's pause item checked.
+  void ShowPaused(bool paused);
+  // How to play, beside the game: it neither blocks play nor takes the keys.
+  void ShowGuide(const QString& text);
+
+  // A key of the game (1 to 5, the arrows, Space, Enter), the pause key (P, Pause), and
+  // the window minimised.
+  std::function<void(GameKey)> OnKey;
+  std::function<void()> OnPauseKey;
+  std::function<void()> OnMinimised;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
  private:
   QMargins FrameMargins() const;
+  // The menu bar's first menu, open, for the keyboard (F10, Alt).
+  void OpenMenu();
   // The frame has become known (or changed) since the window was placed, and the
   // window still stands where it was put: place it again with the frame counted.
   void PlaceAgainForTheFrame();
@@ -56,6 +80,10 @@ class GameWindow : public QMainWindow {
   GameInput* input_ = nullptr;
   SceneWidget* scene_;
   HintBox* hint_;
+  std::vector<ShellMenuItem> shellItems_;
+  QLabel* pauseSign_;
+  QPointer<QMessageBox> guide_;
+  bool altAlone_ = false;  // Alt is down and no other key came with it
   bool ending_ = false;
   bool placed_ = false;
   QPoint placedAt_;

@@ -16,12 +16,23 @@ QString Literal(const std::string& caption) {
 
 template <typename Container>
 void AddItems(Container& into, const TMenuItem& parent,
-              const std::function<void(TMenuItem*)>& choose) {
+              const std::function<void(TMenuItem*)>& choose,
+              const std::vector<ShellMenuItem>* shellItems) {
   for (TMenuItem* item : parent.Items()) {
     if (!item->Items().empty()) {
       QMenu* sub = into.addMenu(Literal(item->Caption()));
       sub->setObjectName(QString::fromStdString(item->Name()));
-      AddItems(*sub, *item, choose);
+      if (shellItems && !shellItems->empty()) {
+        for (const ShellMenuItem& own : *shellItems) {
+          QAction* action = sub->addAction(own.caption);
+          action->setObjectName(own.name);
+          action->setCheckable(own.checkable);
+          QObject::connect(action, &QAction::triggered, action, [act = own.act] { act(); });
+        }
+        sub->addSeparator();
+        shellItems = nullptr;  // in the first sub-menu only
+      }
+      AddItems(*sub, *item, choose, nullptr);
       continue;
     }
     QAction* action = into.addAction(Literal(item->Caption()));
@@ -32,6 +43,11 @@ void AddItems(Container& into, const TMenuItem& parent,
 
 }  // namespace
 
-void BuildMenuBar(QMenuBar& bar, const TMainMenu& menu, std::function<void(TMenuItem*)> choose) {
-  AddItems(bar, menu, choose);
+void BuildMenuBar(QMenuBar& bar, const TMainMenu& menu, std::function<void(TMenuItem*)> choose,
+                  const std::vector<ShellMenuItem>& shellItems) {
+  // A new game builds the bar again: the old sub-menus go with their items.
+  for (QAction* action : bar.actions())
+    if (QMenu* sub = action->menu()) sub->deleteLater();
+  bar.clear();
+  AddItems(bar, menu, choose, &shellItems);
 }

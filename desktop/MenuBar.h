@@ -1,12 +1,25 @@
 #pragma once
 
+#include <QString>
 #include <functional>
+#include <vector>
 
 class QMenuBar;
 class TMainMenu;
 class TMenuItem;
 
-// Fills the bar from the window's declared menu: an item with items of its own opens a
-// sub-menu, any other item runs `choose`. Captions show as written: no access letter
-// and no shortcut.
-void BuildMenuBar(QMenuBar& bar, const TMainMenu& menu, std::function<void(TMenuItem*)> choose);
+// An item of the program's own (pause, a new game, the guide), not the game's: it runs
+// `act` and never reaches the game. `checkable` items show a state (the pause).
+struct ShellMenuItem {
+  QString caption;
+  QString name;
+  std::function<void()> act;
+  bool checkable = false;
+};
+
+// Fills the bar from the window's declared menu, emptied first: an item with items of
+// its own opens a sub-menu, any other item runs `choose`. The program's own items come
+// first in the first sub-menu, apart from the game's. Captions show as written: no
+// access letter and no shortcut.
+void BuildMenuBar(QMenuBar& bar, const TMainMenu& menu, std::function<void(TMenuItem*)> choose,
+                  const std::vector<ShellMenuItem>& shellItems = {});

@@ -77,6 +77,19 @@ void Recorder::EndedFromOutside(std::int64_t t, const std::string& state, const 
   WriteLine("# " + std::to_string(t) + ": " + why + '\n');
 }
 
+void Recorder::Restart() {
+  if (!Recording() || failed_) return;
+  held_.reset();
+  std::FILE* file = file_.release();
+  if (std::fclose(file) != 0) return Fail(RecordError(std::strerror(errno)));
+  QString error;
+  if (!Open(path_, error)) {
+    std::fprintf(stderr, "gavchik: %s; recording stops\n", error.toLocal8Bit().constData());
+    std::fflush(stderr);
+    failed_ = true;
+  }
+}
+
 bool Recorder::Close() {
   if (!file_) return !failed_;
   WriteHeld();

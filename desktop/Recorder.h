@@ -47,6 +47,8 @@ class Recorder {
 
   // Writes what is still held and closes the file; true when all of it was written.
   bool Close();
+  // A record is one game: the file starts again, empty, for a new one.
+  void Restart();
 
  private:
   struct Held {

@@ -2,18 +2,23 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "desktop/Driver.h"
 #include "desktop/GameInput.h"
 #include "desktop/GameWindow.h"
+#include "desktop/KeptGameFile.h"
 #include "desktop/QtPlatform.h"
 #include "desktop/Recorder.h"
+#include "session/Session.h"
 
 class TForm1;
 
-// The whole program in one piece: the real window, the game's form behind it, the
-// driver that runs the game's clock in real time, the player's input and its record.
+// The whole program in one piece: the real window, the game's session behind it (the
+// form, its pause, its kept game), the driver that runs the game's clock in real time,
+// the player's input and its record.
 class Shell {
  public:
   explicit Shell(const QString& applicationTitle);
@@ -21,24 +26,53 @@ class Shell {
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
 
+  // Keeps the game in progress in `path` as it goes, and, unless `fresh`, offers to
+  // continue the one kept there when the window shows. Before Show.
+  void KeepGameIn(const QString& path, bool fresh);
+
   // Shows the window at its place and lets the clock run: the game's time zero, at
-  // which every timer that runs at start begins its first period.
+  // which every timer that runs at start begins its first period. Where a kept game can
+  // be continued, it shows paused at its last millisecond, and the player is asked.
   void Show();
 
-  TForm1& Form() { return *form_; }
+  TForm1& Form();
+  Session& Game() { return session_; }
   GameWindow& Window() { return window_; }
   Driver& GameDriver() { return *driver_; }
   QtPlatform& Desktop() { return platform_; }
   GameInput& Input() { return *input_; }
   // Open it before Show to keep a record of the game.
   Recorder& Record() { return recorder_; }
+  KeptGameFile* Kept() { return kept_ ? &*kept_ : nullptr; }
+
+  // ИГРА → Пауза, P, a minimised window.
+  void Pause();
+  void Resume();
+  void TogglePause();
+  // ИГРА → Новая игра: asks first while a game is under way.
+  void AskNewGame();
+  void NewGame();
+  // ИГРА → Как играть.
+  void ShowGuide();
 
  private:
+  void AfterPass();
+  void WireForm();
+  void WriteKept();
+  void ScheduleKept();
+  void ContinueKept();
+  void OfferNewGame();
+
   QtPlatform platform_;
   GameWindow window_;
   QElapsedTimer sinceStart_;
   Recorder recorder_;
-  std::unique_ptr<TForm1> form_;
+  Session session_{platform_};
   std::unique_ptr<Driver> driver_;
   std::unique_ptr<GameInput> input_;
+  std::optional<KeptGameFile> kept_;
+  bool freshGame_ = false;
+  QTimer keptTimer_;
+  bool endSeen_ = false;  // the game has ended: its kept game is removed
+  bool offered_ = false;  // and a new game offered
 };

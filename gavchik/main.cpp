@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QMessageLogContext>
+#include <QStandardPaths>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +103,10 @@ int main(int argc, char* argv[]) {
         return 2;
       }
     }
+    // The game in progress is kept in the player's data folder, to be continued.
+    shell.KeepGameIn(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QStringLiteral("/gavchik/game.txt"),
+                     line.fresh);
     const QuitSignals quitSignals([&shell](const QString& name) {
       shell.Input().Quit("the program was ended by " + name.toStdString());
     });

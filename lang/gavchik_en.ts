@@ -289,4 +289,19 @@ P — pause, Alt or F10 — the menu.</translation>
             <translation>The dog is gone.</translation>
         </message>
     </context>
+    <context>
+        <name>desktop</name>
+        <message>
+            <source>Продолжить сохранённую игру?</source>
+            <translation>Continue the kept game?</translation>
+        </message>
+        <message>
+            <source>Сохранённую игру не удалось открыть (%1), начата новая игра.</source>
+            <translation>The kept game could not be opened (%1); a new game has started.</translation>
+        </message>
+        <message>
+            <source>Сохранённую игру не удалось открыть (%1), начата новая игра. Файл отложен: %2</source>
+            <translation>The kept game could not be opened (%1); a new game has started. The file is kept aside as %2</translation>
+        </message>
+    </context>
 </TS>

@@ -11,8 +11,8 @@
 
 #include "game/TForm1.h"
 #include "headless/HeadlessPlatform.h"
-#include "script/Input.h"
 #include "script/Dump.h"
+#include "script/Input.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 # keep the exact clock: the replay's last state must be the very line the game printed.
 #   feeding; the statistics slid open and back; the frame dragged wider and back; a hunt
 #   with a shot at the bird; a heal; the night with the dog sent to sleep; the dog shot
-#   until the game is lost; the box answered after the game has gone on behind it; ВЫХОД.
+#   until the game is lost; the box answered after the game has gone on behind it; the
+#   offer of a new game closed; ВЫХОД.
 # The replay also shows that the play did what it meant to: fed, asleep in the kennel.
 # Halfway through the statistics' slide the game is stopped for a second (SIGSTOP, then
 # SIGCONT), so that its clock drops ticks: the record writes that stretch as a stall, and
@@ -108,6 +109,10 @@ play() {
   # The game goes on behind the box; then the box is answered with Enter.
   until_game_second $((88 + shots + 4))
   xdotool windowfocus --sync "$BOX" key Return
+  # The window offers a new game; the player closes the offer with Esc.
+  offer() { OFFER=$(box_window) && [ -n "$OFFER" ] && [ "$OFFER" != "$BOX" ]; }
+  x11_wait 10 offer || x11_fail "no new game was offered after the loss"
+  xdotool windowfocus --sync "$OFFER" key Escape
   gone() { [ -z "$(box_window)" ]; }
   x11_wait 10 gone || x11_fail "the box did not go"
   # ИГРА, then ВЫХОД.

@@ -5,7 +5,8 @@
 #   WL_WORK   folder for the compositor's runtime folder, log and screenshots
 #   WL_SCREEN the output's size (1024x768 unless set)
 
-# Starts Weston and exports XDG_RUNTIME_DIR and WAYLAND_DISPLAY for its clients; unsets
+# Starts Weston and exports XDG_RUNTIME_DIR and WAYLAND_DISPLAY for its clients, and a
+# home of the test's own (private_home, x11.sh); unsets
 # DISPLAY so that nothing reaches an X server by mistake. Sets WESTON_PID. Weston logs
 # the requests of its clients (the proto scope) to $WL_WORK/weston.log, and --debug lets
 # weston-screenshooter take pictures.
@@ -17,6 +18,7 @@ wl_start_compositor() {
   WAYLAND_DISPLAY="gavchik-test-$$"
   export XDG_RUNTIME_DIR WAYLAND_DISPLAY
   unset DISPLAY
+  private_home "$WL_WORK"
   (x11_child weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
     --width="${size%x*}" --height="${size#*x}" --idle-time=0 --debug \
     --log="$WL_WORK/weston.log" --logger-scopes=log,proto >"$WL_WORK/weston.out" 2>&1) &

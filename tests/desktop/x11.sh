@@ -67,7 +67,16 @@ x11_start_server() {
   x11_log "Xvfb $XVFB_PID on $DISPLAY"
 }
 
-# x11_session: a private Xvfb, and a trap that ends the game (GAME_PID) and the server
+# private_home FOLDER: a home and XDG folders of the test's own, empty, so that no kept
+# game or setting of another run reaches the game, nor one of its own leaks out.
+private_home() {
+  rm -rf "$1/home"
+  mkdir -p "$1/home/.local/share" "$1/home/.config" "$1/home/.cache"
+  export HOME="$1/home" XDG_DATA_HOME="$1/home/.local/share" XDG_CONFIG_HOME="$1/home/.config" \
+    XDG_CACHE_HOME="$1/home/.cache"
+}
+
+# x11_session: a private Xvfb and home, and a trap that ends the game (GAME_PID) and the server
 # with the script, however it ends. Scale settings from the caller's environment are
 # cleared: each test asks for the scale it means.
 x11_session() {
@@ -75,6 +84,7 @@ x11_session() {
   trap 'x11_end "$GAME_PID"; x11_end "$XVFB_PID"' EXIT
   trap 'exit 1' INT TERM HUP
   x11_start_server
+  private_home "$X11_WORK"
   unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
 }
 
@@ -159,8 +169,8 @@ x11_quit_from_menu() {
   local POPUP_X POPUP_Y POPUP_WIDTH POPUP_HEIGHT POPUP_WINDOW POPUP_SCREEN
   eval "$(xdotool getwindowgeometry --shell "$popup" | sed 's/^/POPUP_/')"
   : "$POPUP_WINDOW" "$POPUP_SCREEN"
-  # Its one item fills the pop-up but for a thin margin.
-  xdotool mousemove --sync $((POPUP_X + POPUP_WIDTH / 2)) $((POPUP_Y + POPUP_HEIGHT / 2))
+  # ВЫХОД is its last item, a line of about 22 pixels above a thin margin.
+  xdotool mousemove --sync $((POPUP_X + POPUP_WIDTH / 2)) $((POPUP_Y + POPUP_HEIGHT - 12))
   xdotool click 1
   _x11_ended() { ! kill -0 "$pid" 2>/dev/null || [ "$(ps -o stat= -p "$pid")" = Z ]; }
   x11_wait "$seconds" _x11_ended

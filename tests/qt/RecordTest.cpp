@@ -158,6 +158,9 @@ TEST_F(RecordTest, aGamePlayedInTheWindowReplaysToTheStateTheGamePrintedAsItEnde
       // The game goes on behind the box for a while, then the player answers it.
       .OnBox([&](QMessageBox&) { return Form().GameClock().Now() % 1000 < 20; },
              [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); })
+      // The window offers a new game; the player closes the offer and then the program.
+      .OnBox([](QMessageBox& box) { return box.objectName() == QStringLiteral("again"); },
+             [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); })
       .Then([] { return !TopBox(); },
             [&] {
               Mouse(Scene(), QEvent::MouseMove, QPointF(30, 30));

@@ -30,15 +30,19 @@ TEST_F(WindowTest, opensAtItsStoredPlaceWithTheCaptionAndAClientAreaOf168By144) 
   EXPECT_TRUE(iconSizes.contains(QSize(64, 64)));
 }
 
-TEST_F(WindowTest, theMenuBarHoldsTheGameMenuWithItsOneExitItem) {
+TEST_F(WindowTest, theMenuBarHoldsTheGameMenuWithTheProgramsOwnItemsBeforeTheExit) {
   const QList<QAction*> bar = shell->Window().menuBar()->actions();
   ASSERT_EQ(bar.size(), 1);
   EXPECT_EQ(bar[0]->text(), QStringLiteral("ИГРА"));
   ASSERT_NE(bar[0]->menu(), nullptr);
   const QList<QAction*> items = bar[0]->menu()->actions();
-  ASSERT_EQ(items.size(), 1);
-  EXPECT_EQ(items[0]->text(), QStringLiteral("ВЫХОД"));
-  for (QAction* a : {bar[0], items[0]}) {
+  ASSERT_EQ(items.size(), 5);
+  const QStringList texts{QStringLiteral("Пауза"), QStringLiteral("Новая игра"),
+                          QStringLiteral("Как играть"), QString(), QStringLiteral("ВЫХОД")};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(items[i]->text(), texts[i]) << i;
+  EXPECT_TRUE(items[3]->isSeparator());
+  EXPECT_TRUE(items[0]->isCheckable());
+  for (QAction* a : {bar[0], items[0], items[1], items[2], items[4]}) {
     EXPECT_TRUE(a->shortcut().isEmpty());
     EXPECT_TRUE(QKeySequence::mnemonic(a->text()).isEmpty()) << a->text().toStdString();
   }
