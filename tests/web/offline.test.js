@@ -120,10 +120,10 @@ test('after a first visit, a reload with the network cut plays, replays included
 });
 
 // The site's files changed, and sw.js written for them as the build writes it.
-function rebuild(root) {
+function rebuild(root, title) {
   const index = path.join(root, 'index.html');
-  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>Гавчик</title>', '<title>Гавчик 2</title>'));
-  fs.appendFileSync(path.join(root, 'gavchik-replay.js'), '\n// version 2\n');
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace(/<title>[^<]*<\/title>/, `<title>${title}</title>`));
+  fs.appendFileSync(path.join(root, 'gavchik-replay.js'), `\n// ${title}\n`);
   const made = spawnSync(process.env.GAVCHIK_CMAKE, [
     `-DSITE=${root}`,
     `-DFILES=${process.env.GAVCHIK_SITE_FILES}`,
@@ -137,6 +137,22 @@ function rebuild(root) {
 // The page's title, once a page is there to ask (a reload may be under way).
 const title = (page) => page.title().catch(() => '');
 
+// What became of the new version of the site's worker that the browser finds now:
+// 'installed' (and waiting), or 'redundant' (its install failed).
+const installNew = (page) =>
+  page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update();
+    const worker = registration.installing || registration.waiting;
+    if (!worker) return 'none';
+    if (worker.state === 'installed') return worker.state;
+    return new Promise((resolve) => {
+      worker.addEventListener('statechange', () => {
+        if (worker.state === 'installed' || worker.state === 'redundant') resolve(worker.state);
+      });
+    });
+  });
+
 test('a rebuilt site is found at the next visit, which stays whole on the old files, and takes over whole at the load after', async () => {
   const site = await serveCopy();
   const page = await browser.newPage();
@@ -149,7 +165,7 @@ test('a rebuilt site is found at the next visit, which stays whole on the old fi
 
     const worker = () => fs.readFileSync(path.join(site.root, 'sw.js'), 'utf8');
     const oldWorker = worker();
-    rebuild(site.root);
+    rebuild(site.root, 'Гавчик 2');
     assert.notEqual(worker(), oldWorker, 'a new version, a new sw.js');
     // The next visit: the old version, all of it, while the new one installs beside it.
     await page.reload({ waitUntil: 'load' });
@@ -163,19 +179,30 @@ test('a rebuilt site is found at the next visit, which stays whole on the old fi
     assert.equal(both.length, 2, 'the old and the new version side by side');
     assert.notEqual(both.find((n) => n !== first), undefined);
     assert.equal(await page.title(), 'Гавчик');
-    assert.doesNotMatch(await served(page, 'gavchik-replay.js'), /version 2/, 'no file of the new version');
+    assert.doesNotMatch(await served(page, 'gavchik-replay.js'), /Гавчик 2/, 'no file of the new version');
 
     // The load after: the new version takes over and the page reloads into it.
     await page.reload({ waitUntil: 'load' });
     await until('the new version', async () => (await title(page)) === 'Гавчик 2', 20000);
     await page.evaluate(() => window.gavchik.ready);
-    assert.match(await served(page, 'gavchik-replay.js'), /version 2/);
+    assert.match(await served(page, 'gavchik-replay.js'), /Гавчик 2/);
     const now = await cacheNames(page);
     assert.equal(now.length, 1, 'the old version is gone');
     assert.notEqual(now[0], first);
     assert.deepEqual(await page.evaluate(() => window.gavchik.replay('1000 dump\n')), support.runNative('1000 dump\n').stdout);
+    const [second] = now;
 
-    // Whatever the host serves, it plays from the new version's own files.
+    // A third version, uploaded by halves: sw.js and index.html first. Its worker finds
+    // gavchik-replay.js not the one it names, and keeps nothing of it.
+    const staged = fs.mkdtempSync(path.join(os.tmpdir(), 'gavchik-staged-'));
+    fs.cpSync(site.root, staged, { recursive: true });
+    rebuild(staged, 'Гавчик 3');
+    for (const name of ['sw.js', 'index.html']) fs.copyFileSync(path.join(staged, name), path.join(site.root, name));
+    fs.rmSync(staged, { recursive: true });
+    assert.equal(await installNew(page), 'redundant');
+    assert.deepEqual(await cacheNames(page), [second], 'nothing of the half-uploaded version is kept');
+
+    // Whatever the host serves, it plays from the second version's own files.
     site.close();
     await page.setOfflineMode(true);
     await page.reload({ waitUntil: 'load' });
