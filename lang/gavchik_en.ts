@@ -203,6 +203,10 @@ P — pause, Alt or F10 — the menu.</translation>
             <source>Пауза: вкладка была скрыта</source>
             <translation>Paused: the tab was hidden</translation>
         </message>
+        <message>
+            <source>Язык</source>
+            <translation>Language</translation>
+        </message>
     </context>
     <context>
         <name>Access</name>
