@@ -57,7 +57,12 @@ async function launchBare() {
     const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
     try {
       const opener = await send('Target.attachToTarget', { targetId, flatten: true });
-      if (!cached) await send('Network.clearBrowserCache', {}, opener.sessionId);
+      if (!cached) {
+        await send('Network.clearBrowserCache', {}, opener.sessionId);
+        // The site's service worker keeps its own copy: a first visit comes without it.
+        const origin = new URL(url).origin;
+        await send('Storage.clearDataForOrigin', { origin, storageTypes: 'service_workers,cache_storage' }, opener.sessionId);
+      }
       // A player's new tab is ready, and the disk at rest, long before an address is
       // typed into it.
       await sleep(500);

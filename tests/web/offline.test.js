@@ -101,6 +101,9 @@ test('after a first visit, a reload with the network cut plays, replays included
     await page.setOfflineMode(true);
     await page.reload({ waitUntil: 'load' });
     await page.evaluate(() => window.gavchik.ready);
+    // The game left at the reload is kept: the page asks whether to go on with it.
+    await until('the question to continue', () => page.$eval('#continue-dialog', (e) => e.open));
+    await page.click('#continue-yes');
     await assert.rejects(
       page.evaluate(() => fetch('not-in-the-site.txt')),
       /Failed to fetch/,
