@@ -62,7 +62,10 @@
     const heading = document.querySelector('h1');
     const win = windowEl.getBoundingClientRect();
     const box = canvas.getBoundingClientRect();
-    const aroundWidth = px(body, 'paddingLeft', 'paddingRight') + 2 * (box.left - win.left);
+    // The window's frame, not the canvas's place in it: the menu bar may be the wider.
+    const aroundWidth =
+      px(body, 'paddingLeft', 'paddingRight') +
+      px(windowEl, 'borderLeftWidth', 'borderRightWidth', 'paddingLeft', 'paddingRight');
     const aroundHeight =
       px(body, 'paddingTop', 'paddingBottom') +
       (heading.offsetParent ? heading.offsetHeight + px(heading, 'marginTop', 'marginBottom') : 0) +
