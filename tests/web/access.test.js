@@ -84,7 +84,7 @@ test('the tree names the buttons, the gauges with their values and the scene, an
   const { food, sleep: rest, mood } = await state(page);
   // Nothing to heal and no need to sleep at the start: the game refuses those clicks.
   assert.deepEqual(shut.buttons, {
-    ИГРА: true, Пауза: true, '?': true, 'Во весь экран': true,
+    ИГРА: true, Пауза: true, '?': true, Русский: true, English: true, 'Во весь экран': true,
     КОРМИТЬ: true, СПАТЬ: false, ЛЕЧИТЬ: false, Играть: true, 'СТАТИСТИКА>>>': true,
   });
   assert.deepEqual(shut.gauges, { ЕДА: food, СОН: rest, НАСТРОЕНИЕ: mood }, 'slid shut, the gauges are read all the same');

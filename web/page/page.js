@@ -34,8 +34,10 @@
   const keptNotice = document.getElementById('kept-notice');
   const continueDialog = document.getElementById('continue-dialog');
   const newGameDialog = document.getElementById('new-game-dialog');
+  const languagesEl = document.getElementById('languages');
 
   let game = null; // the module, once it runs
+  let hintText = ''; // the hint shown, in the game's Russian
   let scale = 1; // CSS pixels to a game pixel: a whole number of device pixels
   let clientWidth = canvas.width;
   let clientHeight = canvas.height;
@@ -136,12 +138,7 @@
         '<div class="body"><div class="icon"></div><p class="text"></p></div>' +
         '<div class="buttons"><button type="button" class="ok" autofocus>OK</button></div>';
       dialog.querySelector('.caption span').textContent = kBoxCaption;
-      const paragraph = dialog.querySelector('.text');
-      // A carriage return in the text starts a new line.
-      text.split(/\r\n|\r|\n/).forEach((line, i) => {
-        if (i > 0) paragraph.append(document.createElement('br'));
-        paragraph.append(line);
-      });
+      fillBox(dialog, text);
       // While paused the game takes no answer either.
       for (const button of dialog.querySelectorAll('button'))
         button.addEventListener('click', () => paused || dialog.close());
@@ -167,6 +164,7 @@
     hint(visible, text, x, y) {
       hintEl.hidden = !visible;
       if (!visible) return;
+      hintText = text;
       hintEl.textContent = withKey(text);
       hintEl.style.left = `${x * scale}px`;
       hintEl.style.top = `${y * scale + kHintBelow}px`;
@@ -289,8 +287,10 @@
   // The hints name the key of their action; the game's own texts stay as they are.
   const kHintKeys = { КОРМИТЬ: '1', СПАТЬ: '2', ЛЕЧИТЬ: '3', Играть: '4' };
 
+  // `text` is the game's Russian, shown in the page's language.
   function withKey(text) {
-    return kHintKeys[text] ? `${text} (${kHintKeys[text]})` : text;
+    const shown = tr(text);
+    return kHintKeys[text] ? `${shown} (${kHintKeys[text]})` : shown;
   }
 
   // localStorage, where the browser lets the page have it: a game that cannot be kept
@@ -330,12 +330,14 @@
     if (due >= 0) keptTimer = setTimeout(keepNow, due);
   }
 
+  let pausedWhy = ''; // in Russian, shown in the page's language
   function showPaused(why) {
+    pausedWhy = why;
     pauseSign.hidden = !paused;
-    pauseSign.querySelector('span').textContent = why;
+    pauseSign.querySelector('span').textContent = tr(why);
     pauseButton.setAttribute('aria-pressed', String(paused));
-    pauseButton.textContent = paused ? 'Дальше' : 'Пауза';
-    pauseItem.textContent = paused ? 'Продолжить' : 'Пауза';
+    pauseButton.textContent = paused ? tr('Дальше') : tr('Пауза');
+    pauseItem.textContent = paused ? tr('Продолжить') : tr('Пауза');
   }
 
   // While paused the game's clock stands still and it takes no input but the resume,
@@ -427,10 +429,11 @@
         s.setItem(kKeptAside, text);
         s.removeItem(kKept);
       });
-      keptNotice.textContent =
+      keptNoticeText =
         how === 3
           ? 'Сохранённую игру записала более новая версия: она отложена, начата новая игра.'
           : 'Сохранённая игра повреждена: она отложена, начата новая игра.';
+      keptNotice.textContent = tr(keptNoticeText);
       keptNotice.title = why;
       keptNotice.hidden = false;
       fit();
@@ -438,6 +441,7 @@
     schedule(game._gavchik_next_wake());
   }
 
+  let keptNoticeText = '';
   function startGame() {
     schedule(game._gavchik_start());
     const kept = store((s) => s.getItem(kKept));
@@ -448,7 +452,7 @@
   }
 
   function fillGuide() {
-    const [title, ...lines] = game.UTF8ToString(game._gavchik_guide()).split('\n');
+    const [title, ...lines] = tr(game.UTF8ToString(game._gavchik_guide())).split('\n');
     guidePanel.querySelector('h2').textContent = title;
     const text = guidePanel.querySelector('.guide-text');
     text.replaceChildren(
@@ -489,7 +493,7 @@
   continueDialog.addEventListener('close', () => canvas.focus({ preventScroll: true }));
   newGameDialog.addEventListener('close', () => canvas.focus({ preventScroll: true }));
   // The page's own controls leave the keys with the canvas.
-  for (const control of [pauseButton, guideToggle])
+  for (const control of [pauseButton, guideToggle, languagesEl])
     control.addEventListener('pointerdown', (event) => event.preventDefault());
 
   // A hidden tab pauses the game, which says so when the player comes back.
@@ -636,6 +640,121 @@
     done.catch(() => {}); // refused (not from a tap, or by the user): the page stays as it is
   });
 
+  // ---- The language the page is read in ----
+  // Every text is written in Russian, here and in the game; the module's catalogue
+  // (lang/gavchik_*.ts) gives it in the player's language. A switch in the menu bar, one
+  // button a language, or ?lang=CODE chooses it, and the choice is remembered for the next
+  // visit. It changes what is shown and told at once, the captions drawn in the canvas
+  // too; the kept game, gavchik.state() and replays stay in Russian.
+  const kLanguage = 'gavchik.language';
+  let language = 'ru';
+
+  // A Russian text as the player reads it.
+  function tr(text) {
+    if (!game || language === 'ru' || text === '') return text;
+    const bytes = new TextEncoder().encode(text);
+    const at = allocate(game, bytes.length + 1);
+    try {
+      game.HEAPU8.set(bytes, at);
+      return game.UTF8ToString(game._gavchik_translate(at, bytes.length));
+    } finally {
+      game._free(at);
+    }
+  }
+
+  // The page's own Russian texts and names, as written in index.html, before any is
+  // translated: each shown again from its Russian when the language changes.
+  const pageTexts = [];
+  (function collectPageTexts() {
+    const cyrillic = /[\u0400-\u04ff]/;
+    const walker = document.createTreeWalker(document.documentElement, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
+    for (let node = walker.currentNode; node; node = walker.nextNode()) {
+      if (node.nodeType === Node.TEXT_NODE) {
+        if (cyrillic.test(node.nodeValue)) pageTexts.push({ node, text: node.nodeValue });
+        continue;
+      }
+      for (const name of ['title', 'aria-label'])
+        if (cyrillic.test(node.getAttribute(name) || ''))
+          pageTexts.push({ node, name, text: node.getAttribute(name) });
+    }
+  })();
+
+  // A box of the game: its Russian text, its OK and its close button in the page's language.
+  // Modal, it holds the switch: the language cannot change while it is open.
+  function fillBox(dialog, text) {
+    const paragraph = dialog.querySelector('.text');
+    // A carriage return in the text starts a new line.
+    tr(text)
+      .split(/\r\n|\r|\n/)
+      .forEach((line, i) => {
+        if (i > 0) paragraph.append(document.createElement('br'));
+        paragraph.append(line);
+      });
+    dialog.querySelector('.caption button').setAttribute('aria-label', tr('Закрыть'));
+    dialog.querySelector('.ok').textContent = tr('OK');
+  }
+
+  // Every text shown again in `code`'s language; false where the game has none for it.
+  function setLanguage(code) {
+    const bytes = new TextEncoder().encode(code);
+    const at = allocate(game, bytes.length + 1);
+    let known;
+    try {
+      game.HEAPU8.set(bytes, at);
+      known = game._gavchik_set_language(at, bytes.length) === 1;
+    } finally {
+      game._free(at);
+    }
+    if (!known) return false;
+    language = code.slice(0, 2).toLowerCase();
+    document.documentElement.lang = language;
+    for (const { node, name, text } of pageTexts) {
+      if (!name) node.nodeValue = text.replace(text.trim(), tr(text.trim()));
+      else node.setAttribute(name, tr(text));
+    }
+    showPaused(pausedWhy);
+    keptNotice.textContent = tr(keptNoticeText);
+    fillGuide();
+    if (!hintEl.hidden) hintEl.textContent = withKey(hintText);
+    for (const button of languagesEl.children)
+      button.setAttribute('aria-pressed', String(button.lang === language));
+    showAccess(); // the module hands the names over again, in the new language
+    schedule(game._gavchik_next_wake()); // the captions are drawn anew
+    fit(); // the page around the window changed with the texts
+    return true;
+  }
+
+  // The switch: one button a language, named in its own language, labelled by its code.
+  function showLanguages() {
+    const list = JSON.parse(game.UTF8ToString(game._gavchik_languages()));
+    languagesEl.replaceChildren(
+      ...list.map(({ code, name }) => {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.lang = code;
+        button.textContent = code.toUpperCase();
+        button.title = name;
+        button.setAttribute('aria-label', name);
+        button.setAttribute('aria-pressed', String(code === language));
+        button.addEventListener('click', () => {
+          closeMenu();
+          if (setLanguage(code)) store((s) => s.setItem(kLanguage, code));
+          if (!windowEl.hidden) canvas.focus({ preventScroll: true });
+        });
+        return button;
+      }),
+    );
+  }
+
+  // ?lang=CODE, else the language chosen at an earlier visit, else Russian. A code asked for
+  // in the address is remembered as a choice.
+  function chooseLanguage() {
+    showLanguages();
+    const asked = options.get('lang');
+    if (asked && setLanguage(asked)) store((s) => s.setItem(kLanguage, language));
+    else setLanguage(store((s) => s.getItem(kLanguage)) || 'ru');
+  }
+
   // The service worker (sw.js) keeps the site for offline play. A version it installed
   // during an earlier visit takes over at this load when this is the only page open: the
   // page asks it to and reloads into it at once. A host without sw.js, or a browser
@@ -735,6 +854,7 @@
   const ready = runModule(window.createGavchik, window.gavchikCode, { page }).then((module) => {
     performance.mark('gavchik-module-ready');
     game = module;
+    chooseLanguage();
     if (replayOnly) {
       windowEl.hidden = true;
       document.getElementById('replay-only').hidden = false;

@@ -4,12 +4,15 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/Icon.h"
 #include "assets/Picture.h"
 #include "game/TForm1.h"
+#include "lang/Language.h"
 #include "session/Guide.h"
 #include "session/Keys.h"
 #include "web/shell/Fault.h"
@@ -25,6 +28,11 @@ std::vector<std::uint8_t> bytes;
 PageShell* Live() {
   return live && !live->Platform().Closed() ? live.get() : nullptr;
 }
+
+// The language the player reads the page in, for the live game from its start on.
+Language language = Language::Russian;
+// The last translation handed back: the page copies it before it asks for another.
+std::string translated;
 
 // The reason a kept game could not be continued, for the page's notice.
 std::string continueWhy;
@@ -56,6 +64,7 @@ EMSCRIPTEN_KEEPALIVE int gavchik_next_wake() {
 EMSCRIPTEN_KEEPALIVE int gavchik_start() {
   if (!live) {
     live = std::make_unique<PageShell>();
+    live->SetLanguage(language);
     live->Driver().Pump();  // the window as created
     live->Draw();           // the first frame at once, not an animation frame later
   }
@@ -147,6 +156,34 @@ EMSCRIPTEN_KEEPALIVE const char* gavchik_kept_text() {
 // The game ended (won, lost, ran away): there is nothing to continue.
 EMSCRIPTEN_KEEPALIVE int gavchik_game_ended() {
   return live && live->Game().Ended();
+}
+
+// The languages the page can be read in, Russian first: a JSON array of {"code", "name"},
+// each name in its own language ("English").
+EMSCRIPTEN_KEEPALIVE const char* gavchik_languages() {
+  nlohmann::json list = nlohmann::json::array();
+  for (const Language l : AllLanguages())
+    list.push_back({{"code", LanguageCode(l)}, {"name", LanguageName(l)}});
+  state = list.dump();
+  return state.c_str();
+}
+
+// The player reads the page in the language of `code` (`length` bytes) from now on: the
+// captions are drawn anew and gavchik_translate answers in it. 0 where the game has no
+// catalogue for it, and nothing changes.
+EMSCRIPTEN_KEEPALIVE int gavchik_set_language(const char* code, int length) {
+  const auto chosen = LanguageFromCode(std::string_view(code, length));
+  if (!chosen) return 0;
+  language = *chosen;
+  if (live) live->SetLanguage(language);
+  return 1;
+}
+
+// A text of the game or the page, written in Russian (`length` bytes), as the player reads
+// it in the page's language: the text itself where the catalogue has no translation.
+EMSCRIPTEN_KEEPALIVE const char* gavchik_translate(const char* text, int length) {
+  translated = Translate(language, std::string_view(text, length));
+  return translated.c_str();
 }
 
 // How to play, as the help panel shows it: lines separated by '\n', the title first.

@@ -103,6 +103,12 @@ void PageShell::PressElement(int index) {
   Release(at.x, at.y);
 }
 
+void PageShell::SetLanguage(Language language) {
+  language_ = language;
+  Form().SetLanguage(language);
+  Refresh();  // the captions are drawn anew in the next animation frame
+}
+
 void PageShell::Pause() {
   session_.Pause(driver_.Real());
 }
@@ -132,6 +138,7 @@ void PageShell::ShowNewForm() {
   shownHint_ = HintState{};
   shownCursor_ = -1;
   access_.Forget();
+  Form().SetLanguage(language_);
   gavchik_page_hint(0, "", 0, 0, 0);
   ShowPointerShape();
   Refresh();

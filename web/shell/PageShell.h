@@ -49,6 +49,9 @@ class PageShell {
   void PressElement(int index);
   // What a screen reader has been told of the game.
   PageAccess& Access() { return access_; }
+  // The language the player reads the game in, for this form and every new one: only what
+  // is drawn and told follows it (TForm::SetLanguage), never the kept game or a record.
+  void SetLanguage(Language language);
 
   void Pause();
   void Resume();
@@ -84,4 +87,5 @@ class PageShell {
   HintState shownHint_;
   int shownCursor_ = -1;
   PageAccess access_;
+  Language language_ = Language::Russian;
 };
