@@ -9,6 +9,7 @@
 #include "desktop/AccessibleElementInterface.h"
 #include "desktop/GameInput.h"
 #include "desktop/SceneWidget.h"
+#include "desktop/Texts.h"
 
 namespace {
 
@@ -29,6 +30,21 @@ AccessEventTap& Tap() {
 void Send(QAccessibleEvent& event) {
   if (Tap()) Tap()(&event);
   QAccessible::updateAccessibility(&event);
+}
+
+// A name or a description in the window's language: a description is made of sentences
+// ("Ночь. Собака стоит."), and each is a text of its own in the catalogue.
+std::string Shown(Language language, const std::string& russian) {
+  std::string shown;
+  std::size_t from = 0;
+  while (from < russian.size()) {
+    std::size_t end = russian.find(". ", from);
+    end = end == std::string::npos ? russian.size() : end + 1;
+    if (!shown.empty()) shown += ' ';
+    shown += Translate(language, std::string_view(russian).substr(from, end - from));
+    from = end < russian.size() ? end + 1 : end;
+  }
+  return shown;
 }
 
 QAccessibleInterface* SceneFactory(const QString&, QObject* object) {
@@ -55,7 +71,10 @@ const TForm1* AccessibleScene::Form() const {
 
 std::vector<AccessibleElement> AccessibleScene::Elements() const {
   const TForm1* form = Form();
-  return form ? AccessibleElements(*form) : std::vector<AccessibleElement>{};
+  if (!form) return {};
+  std::vector<AccessibleElement> elements = AccessibleElements(*form);
+  for (AccessibleElement& e : elements) e.name = Shown(form->DisplayLanguage(), e.name);
+  return elements;
 }
 
 int AccessibleScene::childCount() const {
@@ -109,7 +128,7 @@ void AccessibleScene::Refresh() {
     known_ = false;
     return;
   }
-  std::vector<AccessibleElement> now = AccessibleElements(*form);
+  std::vector<AccessibleElement> now = Elements();
   const SceneFacts facts = FactsOf(*form);
   const bool compare = known_ && now.size() == last_.size();
   std::swap(now, last_);
@@ -144,7 +163,7 @@ void AccessibleScene::Refresh() {
   const std::vector<std::string> said = Announcements(before, facts);
   if (!said.empty() && !last_.empty()) {
     QStringList sentences;
-    for (const std::string& s : said) sentences.append(QString::fromStdString(s));
+    for (const std::string& s : said) sentences.append(Tr(form->DisplayLanguage(), s));
     announced_ = sentences.join(u' ');
     QAccessibleEvent described(child(0), QAccessible::DescriptionChanged);
     Send(described);

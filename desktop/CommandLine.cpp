@@ -5,31 +5,67 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-CommandLine ReadCommandLine(const QStringList& arguments) {
+#include "desktop/Texts.h"
+
+namespace {
+
+// "ru|en": the codes --lang takes.
+QString Codes() {
+  QStringList codes;
+  for (const Language each : AllLanguages()) codes.append(FromView(LanguageCode(each)));
+  return codes.join(u'|');
+}
+
+// The options, their descriptions in `language`; the names stay as they are.
+struct Options {
+  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QString()};
+  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, QString()};
+  QCommandLineOption scale{QStringLiteral("scale"), QString(), QStringLiteral("N")};
+  QCommandLineOption record{QStringLiteral("record"), QString(), QStringLiteral("FILE")};
+  QCommandLineOption fresh{QStringLiteral("new"), QString()};
+  QCommandLineOption lang{QStringLiteral("lang"), QString(), QStringLiteral("CODE")};
+
+  explicit Options(QCommandLineParser& parser, Language language) {
+    parser.setApplicationDescription(
+        Tr(language,
+           "Гавчик: пиксельная собака, которую пять минут надо кормить, укладывать спать и "
+           "веселить."));
+    help.setDescription(Tr(language, "Показать эту справку и выйти."));
+    version.setDescription(Tr(language, "Показать версию и выйти."));
+    scale.setDescription(
+        Tr(language, "Показывать каждый пиксель игры квадратом N x N, N — целое число от 1 до %1.")
+            .arg(kLargestScale));
+    record.setDescription(
+        Tr(language,
+           "Записать игру в FILE сценарием для gavchik-replay и напечатать состояние игры, "
+           "когда программа закончится."));
+    fresh.setDescription(
+        Tr(language, "Начать новую игру, не спрашивая, продолжить ли сохранённую."));
+    lang.setDescription(
+        Tr(language, "Язык окна: %1; запоминается до следующего выбора.").arg(Codes()));
+    parser.addOptions({help, version, scale, record, fresh, lang});
+  }
+};
+
+std::optional<Language> LanguageOf(const QString& code) {
+  const QByteArray bytes = code.toUtf8();
+  return LanguageFromCode(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const QStringList& arguments, Language shown) {
   const QString program =
       arguments.isEmpty() ? QStringLiteral("gavchik") : QFileInfo(arguments.first()).fileName();
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Гавчик: a pixel-art dog to keep fed, rested and cheerful for five minutes."));
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Show this help and end."));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Show the version and end."));
-  const QCommandLineOption scale(
-      QStringLiteral("scale"),
-      QStringLiteral("Show every pixel of the game as an N x N square, N a whole number "
-                     "from 1 to %1.")
-          .arg(kLargestScale),
-      QStringLiteral("N"));
-  const QCommandLineOption record(
-      QStringLiteral("record"),
-      QStringLiteral("Write the game as a script for gavchik-replay to FILE, and print the "
-                     "game's state as the program ends."),
-      QStringLiteral("FILE"));
-  const QCommandLineOption fresh(
-      QStringLiteral("new"),
-      QStringLiteral("Start a new game without asking to continue the one kept from last time."));
-  parser.addOptions({help, version, scale, record, fresh});
+  const Options options(parser, shown);
+  const QCommandLineOption& help = options.help;
+  const QCommandLineOption& version = options.version;
+  const QCommandLineOption& scale = options.scale;
+  const QCommandLineOption& record = options.record;
+  const QCommandLineOption& fresh = options.fresh;
+  const QCommandLineOption& lang = options.lang;
 
   CommandLine line;
   const auto bad = [&](const QString& what) {
@@ -38,8 +74,25 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     return line;
   };
   if (!parser.parse(arguments)) return bad(parser.errorText());
+  if (parser.isSet(lang)) {
+    line.language = LanguageOf(parser.value(lang));
+    if (!line.language) {
+      line.exitStatus = 2;
+      line.error = QStringLiteral("%1: --lang takes %2, not '%3'\n")
+                       .arg(program, Codes(), parser.value(lang));
+      return line;
+    }
+  }
   if (parser.isSet(help)) {
-    line.out = parser.helpText();
+    if (line.language && *line.language != shown) {
+      // The help in the language asked for on the same line.
+      QCommandLineParser again;
+      const Options translated(again, *line.language);
+      if (!again.parse(arguments)) return bad(again.errorText());
+      line.out = again.helpText();
+    } else {
+      line.out = parser.helpText();
+    }
     return line;
   }
   if (parser.isSet(version)) {

@@ -14,6 +14,7 @@
 #include "desktop/MenuBar.h"
 #include "desktop/Placement.h"
 #include "desktop/SceneWidget.h"
+#include "desktop/Texts.h"
 #include "desktop/WindowIcon.h"
 #include "game/TForm1.h"
 
@@ -51,7 +52,6 @@ GameWindow::GameWindow()
     : scene_(new SceneWidget(this)), hint_(new HintBox(this)), pauseSign_(new QLabel(scene_)) {
   setCentralWidget(scene_);
   pauseSign_->setObjectName(QStringLiteral("pause-sign"));
-  pauseSign_->setText(QStringLiteral("Пауза"));
   pauseSign_->setAlignment(Qt::AlignCenter);
   pauseSign_->setFrameStyle(QFrame::Box | QFrame::Plain);
   pauseSign_->setMargin(4);
@@ -72,16 +72,53 @@ GameWindow::~GameWindow() {
 void GameWindow::Attach(TForm1& form, GameInput& input) {
   form_ = &form;
   input_ = &input;
-  setWindowTitle(QString::fromStdString(form.Caption()));
-  BuildMenuBar(
-      *menuBar(), *form.MainMenu1,
-      [this](TMenuItem* item) {
-        if (input_) input_->ChooseMenuItem(item);
-      },
-      shellItems_);
+  form.SetLanguage(language_);
+  BuildMenu();
   // The bar now holds its items and may have grown: the client area stays as stored.
   resize(kStoredClient + QSize(0, menuBar()->sizeHint().height()));
   scene_->Attach(&form, &input);
+}
+
+void GameWindow::SetLanguage(Language language) {
+  language_ = language;
+  if (form_) {
+    form_->SetLanguage(language);
+    BuildMenu();
+  }
+  ShowPaused(paused_);
+  // An open hint shows again in the new language.
+  if (form_ && hint_->isVisible()) {
+    hint_->hide();
+    hint_->Present(form_->Hint(), *scene_, language_);
+  }
+  Refresh();
+}
+
+void GameWindow::BuildMenu() {
+  if (!form_) return;
+  setWindowTitle(Tr(language_, form_->Caption()));
+  std::vector<ShellMenuItem> items = shellItems_;
+  // The languages' menu reads in both: whoever cannot read the one shown finds it.
+  ShellMenuItem languages{QStringLiteral("Язык / Language"), QStringLiteral("language"), {}};
+  languages.translated = false;
+  for (const Language language : AllLanguages()) {
+    ShellMenuItem item{FromView(LanguageName(language)),
+                       QStringLiteral("language-%1").arg(FromView(LanguageCode(language))),
+                       [this, language] {
+                         if (OnLanguage) OnLanguage(language);
+                       },
+                       true, language == language_};
+    item.translated = false;
+    languages.items.push_back(std::move(item));
+  }
+  items.push_back(std::move(languages));
+  BuildMenuBar(
+      *menuBar(), *form_->MainMenu1,
+      [this](TMenuItem* item) {
+        if (input_) input_->ChooseMenuItem(item);
+      },
+      items, language_);
+  ShowPaused(paused_);
 }
 
 void GameWindow::Detach() {
@@ -135,7 +172,7 @@ void GameWindow::Refresh() {
   if (!form_) return;
   const TRect r = form_->TakeDamage();
   if (!r.Empty()) scene_->update(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-  hint_->Present(form_->Hint(), *scene_);
+  hint_->Present(form_->Hint(), *scene_, language_);
   scene_->ReportChanges();
 }
 
@@ -158,8 +195,10 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GameWindow::ShowPaused(bool paused) {
+  paused_ = paused;
   if (QAction* item = menuBar()->findChild<QAction*>(QStringLiteral("pause")))
     item->setChecked(paused);
+  pauseSign_->setText(Tr(language_, "Пауза"));
   if (!paused) return pauseSign_->hide();
   pauseSign_->adjustSize();
   QRect sign(QPoint(), pauseSign_->size());

@@ -33,6 +33,12 @@ class GameWindow : public QMainWindow {
   void SetShellItems(std::vector<ShellMenuItem> items) { shellItems_ = std::move(items); }
   // Builds the menu and the caption from the game's window and lets input through.
   void Attach(TForm1& form, GameInput& input);
+  // Shows the caption, the menu, the pause sign and the hint in `language` from now on;
+  // the menu "Язык / Language" lists every language, this one checked.
+  void SetLanguage(Language language);
+  Language ShownLanguage() const { return language_; }
+  // The player chose a language in the menu.
+  std::function<void(Language)> OnLanguage;
   // Stops talking to the game (it is going away).
   void Detach();
 
@@ -75,6 +81,7 @@ class GameWindow : public QMainWindow {
   // The frame has become known (or changed) since the window was placed, and the
   // window still stands where it was put: place it again with the frame counted.
   void PlaceAgainForTheFrame();
+  void BuildMenu();
 
   TForm1* form_ = nullptr;
   GameInput* input_ = nullptr;
@@ -83,6 +90,8 @@ class GameWindow : public QMainWindow {
   std::vector<ShellMenuItem> shellItems_;
   QLabel* pauseSign_;
   QPointer<QMessageBox> guide_;
+  Language language_ = Language::Russian;
+  bool paused_ = false;
   bool altAlone_ = false;  // Alt is down and no other key came with it
   bool ending_ = false;
   bool placed_ = false;

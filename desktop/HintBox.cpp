@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "desktop/Placement.h"
+#include "desktop/Texts.h"
 #include "pixels/Frame.h"
 
 namespace {
@@ -30,12 +31,12 @@ HintBox::HintBox(QWidget* parent)
   setAutoFillBackground(true);
 }
 
-void HintBox::Present(const HintState& hint, const QWidget& client) {
+void HintBox::Present(const HintState& hint, const QWidget& client, Language language) {
   if (!hint.Visible) {
     hide();
     return;
   }
-  const QString text = QString::fromStdString(hint.Text);
+  const QString text = Tr(language, hint.Text);
   if (isVisible() && text == this->text()) return;
   setText(text);
   adjustSize();

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "lang/Language.h"
 #include "scene/Mouse.h"
 
 // The small box in the hint colour that shows an element's hint by the pointer.
@@ -12,6 +13,6 @@ class HintBox : public QLabel {
 
   // Shows the hint below the pointer (`client` maps client pixels to the screen), or
   // above it where the screen holding the pointer has no room below, or hides the box. A hint stays
-  // where it appeared while the pointer moves on it.
-  void Present(const HintState& hint, const QWidget& client);
+  // where it appeared while the pointer moves on it. The hint reads in `language`.
+  void Present(const HintState& hint, const QWidget& client, Language language = Language::Russian);
 };

@@ -4,13 +4,15 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "desktop/Texts.h"
+
 GameMessageBox::GameMessageBox(const QString& caption, const std::string& text, bool error,
-                               QWidget* parent)
-    : QMessageBox(error ? QMessageBox::Critical : QMessageBox::NoIcon, caption, ShownText(text),
-                  QMessageBox::NoButton, parent) {
+                               QWidget* parent, Language language)
+    : QMessageBox(error ? QMessageBox::Critical : QMessageBox::NoIcon, caption,
+                  ShownText(Tr(language, text).toStdString()), QMessageBox::NoButton, parent) {
   setTextFormat(Qt::PlainText);
   setWindowModality(Qt::ApplicationModal);
-  QPushButton* ok = addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  QPushButton* ok = addButton(Tr(language, "OK"), QMessageBox::AcceptRole);
   setDefaultButton(ok);
   setEscapeButton(ok);
   // Every way of answering ends here; a button's click does not pass through done().

@@ -3,12 +3,16 @@
 #include <QMessageBox>
 #include <functional>
 
+#include "lang/Language.h"
+
 // The game's modal box: the given caption and text, one "OK" that Enter, Esc and the
-// close button all press, no icon (or the error icon), centred on the screen.
+// close button all press, no icon (or the error icon), centred on the screen. The text
+// and the OK read in `language`.
 class GameMessageBox : public QMessageBox {
   Q_OBJECT
  public:
-  GameMessageBox(const QString& caption, const std::string& text, bool error, QWidget* parent);
+  GameMessageBox(const QString& caption, const std::string& text, bool error, QWidget* parent,
+                 Language language = Language::Russian);
 
   // The game writes a line break as a carriage return.
   static QString ShownText(const std::string& text);

@@ -54,7 +54,7 @@ void QtPlatform::ShowBox(const std::string& text, bool error) {
   // A box opened under a box lies on top of it.
   QWidget* parent = QApplication::activeModalWidget();
   if (!parent) parent = window_;
-  auto* box = new GameMessageBox(title_, text, error, parent);
+  auto* box = new GameMessageBox(title_, text, error, parent, language_);
   box->setAttribute(Qt::WA_DeleteOnClose);
   boxes_.emplace_back(box);
   const std::size_t level = boxes_.size() - 1;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/Language.h"
 #include "scene/Platform.h"
 
 class Driver;
@@ -36,6 +37,8 @@ class QtPlatform : public Platform {
   void Attach(GameWindow* window, Driver* driver, GameInput* input);
 
   const QString& Title() const { return title_; }
+  // The boxes opened from now on read in `language` (the game's text and the OK).
+  void SetLanguage(Language language) { language_ = language; }
   bool Closing() const { return closing_; }
 
   // Runs as the program starts to end, before any window goes.
@@ -57,6 +60,7 @@ class QtPlatform : public Platform {
 
  private:
   QString title_;
+  Language language_ = Language::Russian;
   GameWindow* window_ = nullptr;
   Driver* driver_ = nullptr;
   GameInput* input_ = nullptr;

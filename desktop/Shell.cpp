@@ -3,7 +3,9 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "desktop/LanguageChoice.h"
 #include "desktop/Question.h"
+#include "desktop/Texts.h"
 #include "game/TForm1.h"
 #include "session/Guide.h"
 
@@ -21,6 +23,10 @@ Shell::Shell(const QString& applicationTitle) : platform_(applicationTitle) {
   window_.OnKey = [this](GameKey key) { input_->Key(key); };
   window_.OnPauseKey = [this] { TogglePause(); };
   window_.OnMinimised = [this] { Pause(); };
+  window_.OnLanguage = [this](Language language) { SetLanguage(language); };
+  const Language remembered = RememberedLanguage();
+  window_.SetLanguage(remembered);
+  platform_.SetLanguage(remembered);
   WireForm();
   platform_.Attach(&window_, driver_.get(), input_.get());
   platform_.OnClosing = [this] {
@@ -73,9 +79,9 @@ void Shell::ContinueKept() {
         for (const ScriptEvent& ev : ParseScript(session_.KeptText()))
           if (ev.kind != ScriptEvent::Kind::Dump) recorder_.Take(ev);
       Ask(&window_, QStringLiteral("continue"), platform_.Title(),
-          QStringLiteral("Продолжить сохранённую игру?"),
-          {{QStringLiteral("Продолжить"), [this] { Resume(); }, true},
-           {QStringLiteral("Новая игра"), [this] { NewGame(); }}});
+          T("Продолжить сохранённую игру?"),
+          {{T("Продолжить"), [this] { Resume(); }, true},
+           {T("Новая игра"), [this] { NewGame(); }}});
       return;
     case Session::Continued::Ended:
       kept_->Remove();
@@ -86,16 +92,13 @@ void Shell::ContinueKept() {
       const QString why = QString::fromStdString(result.why);
       const QString line =
           aside.isEmpty()
-              ? QStringLiteral("Сохранённую игру не удалось открыть (%1), начата новая игра.")
-                    .arg(why)
-              : QStringLiteral(
-                    "Сохранённую игру не удалось открыть (%1), начата новая игра. "
-                    "Файл отложен: %2")
+              ? T("Сохранённую игру не удалось открыть (%1), начата новая игра.").arg(why)
+              : T("Сохранённую игру не удалось открыть (%1), начата новая игра. "
+                  "Файл отложен: %2")
                     .arg(why, aside);
       std::fprintf(stderr, "gavchik: %s\n", line.toLocal8Bit().constData());
       std::fflush(stderr);
-      Ask(&window_, QStringLiteral("unreadable"), platform_.Title(), line,
-          {{QStringLiteral("OK"), {}, true}});
+      Ask(&window_, QStringLiteral("unreadable"), platform_.Title(), line, {{T("OK"), {}, true}});
       return;
     }
   }
@@ -119,9 +122,8 @@ void Shell::AfterPass() {
 void Shell::OfferNewGame() {
   if (offered_) return;
   offered_ = true;
-  Ask(&window_, QStringLiteral("again"), platform_.Title(), QStringLiteral("Игра окончена."),
-      {{QStringLiteral("Новая игра"), [this] { NewGame(); }},
-       {QStringLiteral("Закрыть"), {}, true}});
+  Ask(&window_, QStringLiteral("again"), platform_.Title(), T("Игра окончена."),
+      {{T("Новая игра"), [this] { NewGame(); }}, {T("Закрыть"), {}, true}});
 }
 
 void Shell::ScheduleKept() {
@@ -164,9 +166,9 @@ void Shell::AskNewGame() {
   const bool wasPaused = session_.Paused();
   Pause();
   Ask(&window_, QStringLiteral("new-game"), platform_.Title(),
-      QStringLiteral("Начать новую игру? Эта игра будет потеряна."),
-      {{QStringLiteral("Новая игра"), [this] { NewGame(); }},
-       {QStringLiteral("Отмена"),
+      T("Начать новую игру? Эта игра будет потеряна."),
+      {{T("Новая игра"), [this] { NewGame(); }},
+       {T("Отмена"),
         [this, wasPaused] {
           if (!wasPaused) Resume();
         },
@@ -183,5 +185,15 @@ void Shell::NewGame() {
 }
 
 void Shell::ShowGuide() {
-  window_.ShowGuide(QString::fromUtf8(GuideText().data(), static_cast<int>(GuideText().size())));
+  window_.ShowGuide(T(GuideText()));
+}
+
+void Shell::SetLanguage(Language language) {
+  window_.SetLanguage(language);
+  platform_.SetLanguage(language);
+  RememberLanguage(language);
+}
+
+QString Shell::T(std::string_view russian) const {
+  return Tr(window_.ShownLanguage(), russian);
 }

@@ -54,6 +54,12 @@ class Shell {
   void NewGame();
   // ИГРА → Как играть.
   void ShowGuide();
+  // ИГРА → Язык / Language, and --lang: the window reads in `language` at once (what is
+  // drawn, the menu, the pause sign, a hint; a box already open keeps its text), and
+  // the choice is remembered for the next run. The game, its record and the kept game
+  // stay in Russian.
+  void SetLanguage(Language language);
+  Language ShownLanguage() const { return window_.ShownLanguage(); }
 
  private:
   void AfterPass();
@@ -62,6 +68,8 @@ class Shell {
   void ScheduleKept();
   void ContinueKept();
   void OfferNewGame();
+  // A text of the program's own in the window's language.
+  QString T(std::string_view russian) const;
 
   QtPlatform platform_;
   GameWindow window_;

@@ -11,6 +11,7 @@
 
 #include "desktop/AppTitle.h"
 #include "desktop/CommandLine.h"
+#include "desktop/LanguageChoice.h"
 #include "desktop/QuitSignals.h"
 #include "desktop/Shell.h"
 
@@ -34,7 +35,8 @@ CommandLine Read(int argc, char* argv[]) {
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   // The parser names the program in its help from the application.
   const QCoreApplication reading(argc, argv);
-  return ReadCommandLine(arguments);
+  // The help reads in the language the player chose last.
+  return ReadCommandLine(arguments, RememberedLanguage());
 }
 
 // While Qt starts on the display, its fatal message (no platform could start: a display
@@ -96,6 +98,7 @@ int main(int argc, char* argv[]) {
 
   try {
     Shell shell(title);
+    if (line.language) shell.SetLanguage(*line.language);
     if (!line.record.isEmpty()) {
       QString error;
       if (!shell.Record().Open(line.record, error)) {
