@@ -99,11 +99,6 @@
             <translation>OK</translation>
         </message>
         <message>
-            <source>Гавчик: a pixel-art dog to keep fed, rested and cheerful for five minutes.</source>
-            <extracomment>The program's description in its --help.</extracomment>
-            <translation>Gavchik: a pixel-art dog to keep fed, rested and cheerful for five minutes.</translation>
-        </message>
-        <message>
             <source>Новая игра</source>
             <translation>New game</translation>
         </message>
@@ -295,6 +290,41 @@ P — pause, Alt or F10 — the menu.</translation>
     </context>
     <context>
         <name>desktop</name>
+        <message>
+            <source>Гавчик: пиксельная собака, которую пять минут надо кормить, укладывать спать и веселить.</source>
+            <extracomment>The program's description in its --help.</extracomment>
+            <translation>Gavchik: a pixel-art dog to keep fed, rested and cheerful for five minutes.</translation>
+        </message>
+        <message>
+            <source>Показать эту справку и выйти.</source>
+            <extracomment>--help: the options' descriptions; the options keep their names.</extracomment>
+            <translation>Show this help and end.</translation>
+        </message>
+        <message>
+            <source>Показать версию и выйти.</source>
+            <translation>Show the version and end.</translation>
+        </message>
+        <message>
+            <source>Показывать каждый пиксель игры квадратом N x N, N — целое число от 1 до %1.</source>
+            <translation>Show every pixel of the game as an N x N square, N a whole number from 1 to %1.</translation>
+        </message>
+        <message>
+            <source>Записать игру в FILE сценарием для gavchik-replay и напечатать состояние игры, когда программа закончится.</source>
+            <translation>Write the game as a script for gavchik-replay to FILE, and print the game's state as the program ends.</translation>
+        </message>
+        <message>
+            <source>Начать новую игру, не спрашивая, продолжить ли сохранённую.</source>
+            <translation>Start a new game without asking to continue the one kept from last time.</translation>
+        </message>
+        <message>
+            <source>Язык окна: %1; запоминается до следующего выбора.</source>
+            <translation>The window's language: %1; remembered until chosen again.</translation>
+        </message>
+        <message>
+            <source>Язык / Language</source>
+            <extracomment>The menu of languages: it reads the same in every language, so that whoever cannot read the one shown finds it.</extracomment>
+            <translation>Язык / Language</translation>
+        </message>
         <message>
             <source>Продолжить сохранённую игру?</source>
             <translation>Continue the kept game?</translation>
