@@ -58,8 +58,9 @@ self.addEventListener('message', (event) => {
   // with the old files.
   event.waitUntil(
     self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then((pages) => {
-      if (pages.length <= 1) return self.skipWaiting();
-      return undefined;
+      // Not waited for: its promise settles only once this worker is active, which waits
+      // for the events of both workers to end, this one's included.
+      if (pages.length <= 1) self.skipWaiting();
     }),
   );
 });
