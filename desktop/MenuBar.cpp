@@ -63,8 +63,13 @@ void AddItems(Container& into, const TMenuItem& parent,
 void BuildMenuBar(QMenuBar& bar, const TMainMenu& menu, std::function<void(TMenuItem*)> choose,
                   const std::vector<ShellMenuItem>& shellItems, Language language) {
   // A new game builds the bar again: the old sub-menus go with their items.
+  // A choice in one of them may be what rebuilds the bar (a language), so they go once it
+  // has run; out of the bar at once, so that nothing finds them meanwhile.
   for (QAction* action : bar.actions())
-    if (QMenu* sub = action->menu()) sub->deleteLater();
+    if (QMenu* sub = action->menu()) {
+      sub->setParent(nullptr);
+      sub->deleteLater();
+    }
   bar.clear();
   AddItems(bar, menu, choose, &shellItems, language);
 }

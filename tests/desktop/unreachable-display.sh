@@ -27,7 +27,7 @@ check() {
   local name=$1 words=$2 status=0
   shift 2
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-    XDG_RUNTIME_DIR="$work/runtime" "$@" timeout 30 "$game" >"$work/$name.out" 2>"$work/$name.err" ||
+    XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" "$@" timeout 30 "$game" >"$work/$name.out" 2>"$work/$name.err" ||
     status=$?
   local lines
   lines=$(wc -l <"$work/$name.err")

@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{
             "recordAndScale", {"--record", "a b.txt", "--scale", "2"}, true, 0, 2, "a b.txt", ""},
         LineCase{"recordEmpty", {"--record", ""}, false, 2, 0, "", "--record needs a file name"},
+        LineCase{"lang", {"--lang", "en"}, true, 0, 0, "", ""},
+        LineCase{"langUnknown", {"--lang", "xx"}, false, 2, 0, "", "--lang takes ru|en, not 'xx'"},
+        LineCase{"langMissing", {"--lang"}, false, 2, 0, "", "--lang"},
         LineCase{"unknownOption", {"--fullscreen"}, false, 2, 0, "", "fullscreen"},
         LineCase{"qtsOwnOption", {"-platform", "offscreen"}, false, 2, 0, "", "Unknown option"},
         LineCase{"strayArgument", {"save.txt"}, false, 2, 0, "", "unexpected argument 'save.txt'"}),
@@ -134,6 +137,21 @@ TEST(ProgramTest, helpAndVersionNeedNoDisplay) {
   const Outcome version = RunProgram({QStringLiteral("--version")}, WithoutDisplay());
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, QStringLiteral("gavchik " GAVCHIK_VERSION "\n"));
+}
+
+TEST(ProgramTest, anUnknownLanguageIsABadCallOfOneLine) {
+  const Outcome run =
+      RunProgram({QStringLiteral("--lang"), QStringLiteral("xx")}, WithoutDisplay());
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.out.isEmpty());
+  EXPECT_EQ(run.err, QStringLiteral("gavchik: --lang takes ru|en, not 'xx'\n"));
+}
+
+TEST(ProgramTest, theHelpReadsInTheLanguageAskedFor) {
+  const Outcome help =
+      RunProgram({QStringLiteral("--help"), QStringLiteral("--lang=en")}, WithoutDisplay());
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.contains(QStringLiteral("Show this help"))) << help.out.toStdString();
 }
 
 TEST(ProgramTest, aBadCallShowsNoWindowAndEndsWithStatusTwo) {
