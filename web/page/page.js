@@ -751,8 +751,13 @@
   function chooseLanguage() {
     showLanguages();
     const asked = options.get('lang');
-    if (asked && setLanguage(asked)) store((s) => s.setItem(kLanguage, language));
-    else setLanguage(store((s) => s.getItem(kLanguage)) || 'ru');
+    if (asked && setLanguage(asked)) {
+      store((s) => s.setItem(kLanguage, language));
+      return;
+    }
+    // The page is written in Russian: nothing to change before the first frame for it.
+    const kept = store((s) => s.getItem(kLanguage));
+    if (kept && kept !== 'ru') setLanguage(kept);
   }
 
   // The service worker (sw.js) keeps the site for offline play. A version it installed
