@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "QtHarness.h"
+#include "desktop/HintBox.h"
+#include "desktop/LanguageChoice.h"
 #include "desktop/Recorder.h"
 #include "replay/Replay.h"
 
@@ -193,6 +195,33 @@ TEST_F(RecordTest, aGamePlayedInTheWindowReplaysToTheStateTheGamePrintedAsItEnde
 
 TEST_F(RecordTest, theCloseBoxEndsTheRecordWithTheStateAndAClose) {
   EndAndCheckTheRecord([&] { shell->Window().windowHandle()->close(); }, " close");
+}
+
+// The window in English records the game's own Russian: with the hint shown as FEED, the
+// record replays, as ever, to the state the game printed.
+TEST_F(RecordTest, aGamePlayedInEnglishRecordsTheGamesRussianAndReplaysTheSame) {
+  // The next test's window starts in Russian, whatever happens here.
+  const std::unique_ptr<void, void (*)(void*)> forget(
+      this, [](void*) { RememberLanguage(Language::Russian); });
+  shell->SetLanguage(Language::English);
+  QString shown;
+  Scenario scenario;
+  scenario
+      .Then([] { return true; },
+            [&] { Mouse(Scene(), QEvent::MouseMove, QPointF(20, 120)); })  // the feed button
+      .Then([&] { return shell->Window().Hint().isVisible(); },
+            [&] {
+              shown = shell->Window().Hint().text();
+              shell->Window().windowHandle()->close();
+            });
+  scenario.Start();
+  std::vector<std::string> lines;
+  ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(lines));
+  EXPECT_EQ(shown, QStringLiteral("FEED"));
+  EXPECT_TRUE(lines.back().ends_with(" close")) << lines.back();
+  ExpectTheReplayEndsInThePrintedState();
+  const std::string record = ReadAll(recordPath);
+  EXPECT_EQ(record.find("FEED"), std::string::npos) << record;
 }
 
 // The won game ends as its box is answered: the state just before the answer, box and
