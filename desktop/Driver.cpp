@@ -14,6 +14,11 @@ void Driver::Start() {
   Schedule();
 }
 
+void Driver::Restart() {
+  stopped_ = false;
+  Schedule();
+}
+
 void Driver::Stop() {
   stopped_ = true;
   timer_.stop();

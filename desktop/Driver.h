@@ -42,6 +42,8 @@ class Driver : public QObject {
   // For good: the program is ending and no handler of the game runs any more.
   void Stop();
   bool Stopped() const { return stopped_; }
+  // Runs again after a stop, for a new game in the same program.
+  void Restart();
   // Whether a wake-up is set (false once nothing is due and no hint waits), and in how
   // many milliseconds it comes (-1: none).
   bool Armed() const { return timer_.isActive(); }

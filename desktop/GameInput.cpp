@@ -117,7 +117,9 @@ void GameInput::Dismiss() {
     const ScriptEvent dismiss = Event(ScriptEvent::Kind::Dismiss);
     if (recorder_.Recording()) recorder_.TakeEnding(dismiss, State());
     session_.Record(dismiss);
+    platform_.Answering(true);
     Form().Dismiss();
+    platform_.Answering(false);
   });
 }
 

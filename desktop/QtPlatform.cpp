@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <utility>
 
 #include "desktop/Driver.h"
 #include "desktop/GameInput.h"
@@ -68,13 +69,28 @@ void QtPlatform::ShowBox(const std::string& text, bool error) {
 }
 
 void QtPlatform::Close() {
+  if (answering_ && OnGameClosed && !closing_) {
+    if (driver_) driver_->Stop();
+    CloseBoxes();
+    OnGameClosed();
+    return;
+  }
+  EndProgram();
+}
+
+void QtPlatform::CloseBoxes() {
+  // Closed, not answered: closing_ or the emptied list keeps the answers from the game.
+  const std::vector<QPointer<QWidget>> open = std::exchange(boxes_, {});
+  for (const QPointer<QWidget>& box : open)
+    if (box) box->close();
+}
+
+void QtPlatform::EndProgram() {
   if (closing_) return;
   if (OnClosing) OnClosing();
   closing_ = true;
   if (driver_) driver_->Stop();
   if (window_) window_->End();
-  for (const QPointer<QWidget>& box : boxes_)
-    if (box) box->close();
-  boxes_.clear();
+  CloseBoxes();
   QCoreApplication::exit(0);
 }

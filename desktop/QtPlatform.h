@@ -49,8 +49,15 @@ class QtPlatform : public Platform {
   // Shows the box over the window and any box open, modal for the whole program, and
   // returns at once; the player's answer goes to the game as input.
   void ShowBox(const std::string& text, bool error) override;
-  // Ends the program, open boxes and all.
+  // Ends the program, open boxes and all. The one close that comes as the player answers
+  // a box is the won game's: the game ends there (no handler of it runs any more, its
+  // boxes go unanswered) but the program stays, for OnGameClosed to offer a new game.
   void Close() override;
+  // The player's answer to a box is being handed to the game.
+  void Answering(bool on) { answering_ = on; }
+  std::function<void()> OnGameClosed;
+  // Ends the program for good, whatever the game did before.
+  void EndProgram();
 
   // Whether the window system's resize to this client width is the player's, rather
   // than its answer to a width the game set.
@@ -70,10 +77,12 @@ class QtPlatform : public Platform {
   };
   // Drops the requests that the window system has surely answered by now.
   void ForgetAnswered();
+  void CloseBoxes();
 
   int width_ = kStartOuterWidth;
   QElapsedTimer since_;
   std::deque<Request> requested_;         // widths the game set lately, oldest first
   std::vector<QPointer<QWidget>> boxes_;  // the lowest first
   bool closing_ = false;
+  bool answering_ = false;
 };

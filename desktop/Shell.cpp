@@ -33,6 +33,9 @@ Shell::Shell(const QString& applicationTitle) : platform_(applicationTitle) {
     recorder_.EndedByLastInput();
     WriteKept();
   };
+  // The won game closes its window as its box is answered: the game is over, and the
+  // window offers a new one or the end of the program.
+  platform_.OnGameClosed = [this] { OfferNewGame(true); };
   keptTimer_.setSingleShot(true);
   QObject::connect(&keptTimer_, &QTimer::timeout, &window_, [this] { WriteKept(); });
 }
@@ -113,17 +116,20 @@ void Shell::AfterPass() {
       if (kept_) kept_->Remove();
     }
     // The ending box has been answered: the ended scene stays until the player chooses.
-    if (!Form().Modal() && !platform_.Closing()) OfferNewGame();
+    if (!Form().Modal() && !platform_.Closing()) OfferNewGame(false);
     return;
   }
   ScheduleKept();
 }
 
-void Shell::OfferNewGame() {
+void Shell::OfferNewGame(bool closed) {
   if (offered_) return;
   offered_ = true;
+  // A game that closed its window leaves nothing to look at but the way out.
+  Answer last = closed ? Answer{T("Выход"), [this] { platform_.EndProgram(); }, true}
+                       : Answer{T("Закрыть"), {}, true};
   Ask(&window_, QStringLiteral("again"), platform_.Title(), T("Игра окончена."),
-      {{T("Новая игра"), [this] { NewGame(); }}, {T("Закрыть"), {}, true}});
+      {{T("Новая игра"), [this] { NewGame(); }}, std::move(last)});
 }
 
 void Shell::ScheduleKept() {
@@ -181,6 +187,7 @@ void Shell::NewGame() {
   if (recorder_.Recording()) recorder_.Restart();
   session_.NewGame(driver_->Now());
   WriteKept();
+  if (driver_->Stopped()) driver_->Restart();  // after a won game
   driver_->Pump();
 }
 

@@ -67,7 +67,8 @@ class Shell {
   void WriteKept();
   void ScheduleKept();
   void ContinueKept();
-  void OfferNewGame();
+  // After an ending; `closed`: the won game has closed its window.
+  void OfferNewGame(bool closed);
   // A text of the program's own in the window's language.
   QString T(std::string_view russian) const;
 

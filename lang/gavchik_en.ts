@@ -337,5 +337,9 @@ P — pause, Alt or F10 — the menu.</translation>
             <source>Сохранённую игру не удалось открыть (%1), начата новая игра. Файл отложен: %2</source>
             <translation>The kept game could not be opened (%1); a new game has started. The file is kept aside as %2</translation>
         </message>
+        <message>
+            <source>Выход</source>
+            <translation>Exit</translation>
+        </message>
     </context>
 </TS>

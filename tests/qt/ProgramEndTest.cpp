@@ -52,26 +52,55 @@ TEST_F(ProgramEndTest, theCloseBoxEndsTheProgramWithNoQuestionAndNoHandler) {
   EXPECT_EQ(poll.Ticks(), ticksAtClose);
 }
 
-TEST_F(ProgramEndTest, theWonGameEndsTheProgramEvenFromInsideAnotherBox) {
+TEST_F(ProgramEndTest, theWonGameEndsEvenFromInsideAnotherBoxAndTheWindowOffersAnotherOrTheEnd) {
   // A box is open when the game clock runs out; the win message comes on top of it, and
-  // its OK ends the program: the box below goes with it, and what waited on it never runs.
+  // its OK ends the game: the box below goes with it, what waited on it never runs, and no
+  // tick comes. The window offers a new game; its other answer ends the program.
   bool opened = false, lowerAnswered = false;
   TickSpy opener(Form().Timer13, [&] {
     if (opened) return;
     opened = true;
     Form().ShowMessage("Вы проиграли!", [&] { lowerAnswered = true; });
   });
+  int ticksAtTheEnd = -1;
   Scenario scenario;
   scenario
       .OnBoxWithText(QStringLiteral("Вы проиграли!"),
                      [&](QMessageBox&) { Form().Timer35->OnTimer(Form().Timer35); })
       .OnBoxWithText(QStringLiteral("Вы выиграли!!!"),
-                     [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+                     [&](QMessageBox& box) {
+                       QTest::keyClick(&box, Qt::Key_Return);
+                       ticksAtTheEnd = opener.Ticks();
+                     })
+      .OnBox([](QMessageBox& box) { return box.objectName() == QStringLiteral("again"); },
+             [&](QMessageBox& box) {
+               EXPECT_TRUE(shell->Window().isVisible());
+               EXPECT_TRUE(shell->GameDriver().Stopped());
+               EXPECT_EQ(opener.Ticks(), ticksAtTheEnd);
+               EXPECT_EQ(box.parentWidget(), &shell->Window());
+               QTest::keyClick(&box, Qt::Key_Escape);  // Выход
+             });
   scenario.Start();
   EXPECT_TRUE(RunUntilTheProgramEnds());
   EXPECT_FALSE(scenario.TimedOut());
   ExpectEnded();
   EXPECT_FALSE(lowerAnswered);
+}
+
+TEST_F(ProgramEndTest, aNewGameAfterTheWinStartsFromTheEggAndRuns) {
+  Scenario scenario;
+  scenario.Then([] { return true; }, [&] { Form().Timer35->OnTimer(Form().Timer35); })
+      .OnBoxWithText(QStringLiteral("Вы выиграли!!!"),
+                     [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); })
+      .OnBox([](QMessageBox& box) { return box.objectName() == QStringLiteral("again"); },
+             [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });  // Новая игра
+  scenario.Start();
+  ASSERT_TRUE(WaitFor([&] { return scenario.Done(); }));
+  EXPECT_FALSE(shell->Desktop().Closing());
+  EXPECT_FALSE(Form().GameEnded());
+  EXPECT_LT(Form().Image3->Top(), 47);
+  const std::int64_t started = Form().GameClock().Now();
+  EXPECT_TRUE(WaitFor([&] { return Form().GameClock().Now() > started + 100; }));
 }
 
 }  // namespace

@@ -234,8 +234,12 @@ TEST_F(RecordTest, theAnswerToTheWinEndsTheRecordWithTheStateBeforeIt) {
     Form().Timer35->OnTimer(Form().Timer35);  // the five minutes, run out early
   });
   Scenario scenario;
-  scenario.OnBoxWithText(QStringLiteral("Вы выиграли!!!"),
-                         [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+  scenario
+      .OnBoxWithText(QStringLiteral("Вы выиграли!!!"),
+                     [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); })
+      // The won game is over; the player turns down a new one, which ends the program.
+      .OnBox([](QMessageBox& box) { return box.objectName() == QStringLiteral("again"); },
+             [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
   scenario.Start();
   std::vector<std::string> lines;
   ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(lines));
