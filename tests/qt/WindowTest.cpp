@@ -36,13 +36,18 @@ TEST_F(WindowTest, theMenuBarHoldsTheGameMenuWithTheProgramsOwnItemsBeforeTheExi
   EXPECT_EQ(bar[0]->text(), QStringLiteral("ИГРА"));
   ASSERT_NE(bar[0]->menu(), nullptr);
   const QList<QAction*> items = bar[0]->menu()->actions();
-  ASSERT_EQ(items.size(), 5);
-  const QStringList texts{QStringLiteral("Пауза"), QStringLiteral("Новая игра"),
-                          QStringLiteral("Как играть"), QString(), QStringLiteral("ВЫХОД")};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(items[i]->text(), texts[i]) << i;
-  EXPECT_TRUE(items[3]->isSeparator());
+  ASSERT_EQ(items.size(), 6);
+  const QStringList texts{QStringLiteral("Пауза"),
+                          QStringLiteral("Новая игра"),
+                          QStringLiteral("Как играть"),
+                          QStringLiteral("Язык / Language"),
+                          QString(),
+                          QStringLiteral("ВЫХОД")};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(items[i]->text(), texts[i]) << i;
+  EXPECT_NE(items[3]->menu(), nullptr);  // the languages
+  EXPECT_TRUE(items[4]->isSeparator());
   EXPECT_TRUE(items[0]->isCheckable());
-  for (QAction* a : {bar[0], items[0], items[1], items[2], items[4]}) {
+  for (QAction* a : {bar[0], items[0], items[1], items[2], items[3], items[5]}) {
     EXPECT_TRUE(a->shortcut().isEmpty());
     EXPECT_TRUE(QKeySequence::mnemonic(a->text()).isEmpty()) << a->text().toStdString();
   }
