@@ -113,6 +113,7 @@ void GameInput::FrameResized(int clientWidth) {
 }
 
 void GameInput::Dismiss() {
+  if (BeforeAnswer) BeforeAnswer();
   driver_.Input([&] {
     const ScriptEvent dismiss = Event(ScriptEvent::Kind::Dismiss);
     if (recorder_.Recording()) recorder_.TakeEnding(dismiss, State());

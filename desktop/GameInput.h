@@ -34,8 +34,10 @@ class GameInput {
   void CloseWindow();
   // The window system has made the window this wide (a frame drag, a maximize).
   void FrameResized(int clientWidth);
-  // The player answered the topmost box.
+  // The player answered the topmost box. The box is gone from the screen, so the answer
+  // is taken even while paused: BeforeAnswer lets the game go on first.
   void Dismiss();
+  std::function<void()> BeforeAnswer;
   // Asked from outside to end (a signal): the game ends as if closed, at once.
   void Quit(const std::string& why);
 

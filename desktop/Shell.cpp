@@ -36,6 +36,7 @@ Shell::Shell(const QString& applicationTitle) : platform_(applicationTitle) {
   // The won game closes its window as its box is answered: the game is over, and the
   // window offers a new one or the end of the program.
   platform_.OnGameClosed = [this] { OfferNewGame(true); };
+  input_->BeforeAnswer = [this] { Resume(); };
   keptTimer_.setSingleShot(true);
   QObject::connect(&keptTimer_, &QTimer::timeout, &window_, [this] { WriteKept(); });
 }

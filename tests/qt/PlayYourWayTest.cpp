@@ -64,6 +64,15 @@ TEST_F(PlayYourWay, aMinimisedWindowPauses) {
   EXPECT_TRUE(WaitFor([&] { return shell->Game().Paused(); }));
 }
 
+TEST_F(PlayYourWay, aBoxAnsweredWhilePausedIsTakenAndTheGameGoesOn) {
+  Form().ShowMessage("Вы проиграли!");
+  ASSERT_TRUE(WaitFor([] { return TopBox() != nullptr; }));
+  shell->Pause();  // as a minimised window does, with the box open
+  QTest::keyClick(TopBox(), Qt::Key_Return);
+  EXPECT_FALSE(Form().Modal());
+  EXPECT_FALSE(shell->Game().Paused());
+}
+
 TEST_F(PlayYourWay, theKeysFeedOpenTheStatisticsAndAimAndShoot) {
   ASSERT_TRUE(WaitFor([&] { return Form().Image1->Visible(); }));
   const int food = Form().Food();
