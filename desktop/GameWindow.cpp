@@ -89,7 +89,7 @@ void GameWindow::SetLanguage(Language language) {
   // An open hint shows again in the new language.
   if (form_ && hint_->isVisible()) {
     hint_->hide();
-    hint_->Present(form_->Hint(), *scene_, language_);
+    hint_->Present(form_->Hint(), *scene_, language_, DigitForHint(*form_, form_->Hint().Text));
   }
   Refresh();
 }
@@ -172,7 +172,7 @@ void GameWindow::Refresh() {
   if (!form_) return;
   const TRect r = form_->TakeDamage();
   if (!r.Empty()) scene_->update(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-  hint_->Present(form_->Hint(), *scene_, language_);
+  hint_->Present(form_->Hint(), *scene_, language_, DigitForHint(*form_, form_->Hint().Text));
   scene_->ReportChanges();
 }
 

@@ -31,12 +31,14 @@ HintBox::HintBox(QWidget* parent)
   setAutoFillBackground(true);
 }
 
-void HintBox::Present(const HintState& hint, const QWidget& client, Language language) {
+void HintBox::Present(const HintState& hint, const QWidget& client, Language language,
+                      std::optional<char> key) {
   if (!hint.Visible) {
     hide();
     return;
   }
-  const QString text = Tr(language, hint.Text);
+  QString text = Tr(language, hint.Text);
+  if (key) text += QStringLiteral(" (%1)").arg(QLatin1Char(*key));
   if (isVisible() && text == this->text()) return;
   setText(text);
   adjustSize();

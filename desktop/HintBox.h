@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <optional>
 
 #include "lang/Language.h"
 #include "scene/Mouse.h"
@@ -13,6 +14,8 @@ class HintBox : public QLabel {
 
   // Shows the hint below the pointer (`client` maps client pixels to the screen), or
   // above it where the screen holding the pointer has no room below, or hides the box. A hint stays
-  // where it appeared while the pointer moves on it. The hint reads in `language`.
-  void Present(const HintState& hint, const QWidget& client, Language language = Language::Russian);
+  // where it appeared while the pointer moves on it. The hint reads in `language`, with the
+  // action's key after it where it has one ("КОРМИТЬ (1)").
+  void Present(const HintState& hint, const QWidget& client, Language language = Language::Russian,
+               std::optional<char> key = std::nullopt);
 };

@@ -45,6 +45,15 @@ std::optional<GameKey> KeyForDigit(char digit) {
   }
 }
 
+std::optional<char> DigitForHint(const TForm1& form, std::string_view hint) {
+  const TControl* actions[] = {form.Image6, form.Image10, form.Image17, form.Image18};
+  for (char digit = '1'; const TControl* action : actions) {
+    if (action->ShowHint() && action->Hint() == hint) return digit;
+    ++digit;
+  }
+  return std::nullopt;
+}
+
 void KeyboardAim::PointerAt(int x, int y) {
   x_ = x;
   y_ = y;

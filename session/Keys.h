@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "script/Script.h"
@@ -26,6 +27,10 @@ enum class GameKey {
 // The key for a character the shell read ('1' ... '5'), if it is one. Digits, so that
 // they work on every keyboard layout.
 std::optional<GameKey> KeyForDigit(char digit);
+
+// The digit of the action whose hint this is ('1' for the feed button's ...), so that a
+// shell can show the key beside the hint; none for another text.
+std::optional<char> DigitForHint(const TForm1& form, std::string_view hint);
 
 // The aim of the hunt by keyboard: the pointer, moved a few pixels a press.
 class KeyboardAim {

@@ -94,10 +94,10 @@ TEST_F(LanguageTest, anOpenHintShowsAgainInTheLanguageChosen) {
   HintBox& hint = shell->Window().Hint();
   Mouse(Scene(), QEvent::MouseMove, QPointF(20, 120));  // on the feed button
   ASSERT_TRUE(WaitFor([&] { return hint.isVisible(); }));
-  EXPECT_EQ(hint.text(), QStringLiteral("КОРМИТЬ"));
+  EXPECT_EQ(hint.text(), QStringLiteral("КОРМИТЬ (1)"));
   ChooseInTheMenu("en");
   EXPECT_TRUE(hint.isVisible());
-  EXPECT_EQ(hint.text(), QStringLiteral("FEED"));
+  EXPECT_EQ(hint.text(), QStringLiteral("FEED (1)"));
   EXPECT_EQ(Form().Hint().Text, "КОРМИТЬ");  // the game's own stays Russian
 }
 

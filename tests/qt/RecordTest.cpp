@@ -217,7 +217,7 @@ TEST_F(RecordTest, aGamePlayedInEnglishRecordsTheGamesRussianAndReplaysTheSame) 
   scenario.Start();
   std::vector<std::string> lines;
   ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(lines));
-  EXPECT_EQ(shown, QStringLiteral("FEED"));
+  EXPECT_EQ(shown, QStringLiteral("FEED (1)"));
   EXPECT_TRUE(lines.back().ends_with(" close")) << lines.back();
   ExpectTheReplayEndsInThePrintedState();
   const std::string record = ReadAll(recordPath);

@@ -178,7 +178,7 @@ TEST_P(HintTest, aRestingPointerShowsTheHintInTheHintColourUntilItIsDismissed) {
   HintBox& hint = shell->Window().Hint();
   Mouse(Scene(), QEvent::MouseMove, QPointF(20, 120));  // on the feed button
   ASSERT_TRUE(WaitFor([&] { return hint.isVisible(); }));
-  EXPECT_EQ(hint.text(), QStringLiteral("КОРМИТЬ"));
+  EXPECT_EQ(hint.text(), QStringLiteral("КОРМИТЬ (1)"));
   EXPECT_EQ(hint.palette().color(QPalette::Window).rgb() & 0xFFFFFF, clInfoBk);
   const QPoint pointer = Scene()->mapToGlobal(QPoint(20, 120));
   EXPECT_NEAR(hint.x(), pointer.x(), 2);
@@ -219,7 +219,7 @@ TEST_F(WindowTest, movingStraightOnToAnotherButtonShowsItsHintAtOnce) {
   ASSERT_TRUE(WaitFor([&] { return hint.isVisible(); }));
   Mouse(Scene(), QEvent::MouseMove, QPointF(60, 120));  // the sleep button
   EXPECT_TRUE(hint.isVisible());
-  EXPECT_EQ(hint.text(), QStringLiteral("СПАТЬ"));
+  EXPECT_EQ(hint.text(), QStringLiteral("СПАТЬ (2)"));
 }
 
 TEST_F(WindowTest, withNothingDueTheDriverSleepsUntilTheNextTickOrHint) {

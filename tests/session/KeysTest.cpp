@@ -47,6 +47,15 @@ TEST_F(Keys, eachActionKeyClicksTheMiddleOfItsButton) {
   }
 }
 
+TEST_F(Keys, theHintOfEachActionNamesItsDigit) {
+  for (TImage* bone : form.FeedPictures()) EXPECT_EQ(DigitForHint(form, bone->Hint()), '1');
+  EXPECT_EQ(DigitForHint(form, form.Image10->Hint()), '2');
+  EXPECT_EQ(DigitForHint(form, form.Image17->Hint()), '3');
+  EXPECT_EQ(DigitForHint(form, form.Image18->Hint()), '4');
+  EXPECT_EQ(DigitForHint(form, "СТАТИСТИКА>>>"), std::nullopt);
+  EXPECT_EQ(DigitForHint(form, ""), std::nullopt);
+}
+
 TEST_F(Keys, theFeedKeyFeedsByDay) {
   form.GameClock().RunUntil(5000);
   ASSERT_TRUE(form.IsDay());
