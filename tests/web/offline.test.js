@@ -138,7 +138,14 @@ function rebuild(root, title) {
 }
 
 // The page's title, once a page is there to ask (a reload may be under way).
-const title = (page) => page.title().catch(() => '');
+// The version that serves the page: the title its index.html carries. The page itself
+// sets document.title in the player's language, so the file, as the worker serves it,
+// tells the version.
+const title = (page) =>
+  page
+    .evaluate(() => fetch('index.html').then((r) => r.text()))
+    .then((html) => (/<title>([^<]*)<\/title>/.exec(html) || [])[1] || '')
+    .catch(() => '');
 
 // What became of the new version of the site's worker that the browser finds now:
 // 'installed' (and waiting), or 'redundant' (its install failed).
@@ -181,7 +188,7 @@ test('a rebuilt site is found at the next visit, which stays whole on the old fi
     const both = await cacheNames(page);
     assert.equal(both.length, 2, 'the old and the new version side by side');
     assert.notEqual(both.find((n) => n !== first), undefined);
-    assert.equal(await page.title(), 'Гавчик');
+    assert.equal(await title(page), 'Гавчик');
     assert.doesNotMatch(await served(page, 'gavchik-replay.js'), /Гавчик 2/, 'no file of the new version');
 
     // The load after: the new version takes over and the page reloads into it.
@@ -209,7 +216,7 @@ test('a rebuilt site is found at the next visit, which stays whole on the old fi
     site.close();
     await page.setOfflineMode(true);
     await page.reload({ waitUntil: 'load' });
-    assert.equal(await page.title(), 'Гавчик 2');
+    assert.equal(await title(page), 'Гавчик 2');
   } finally {
     await page.close();
     site.remove();

@@ -201,25 +201,17 @@ test('keyboard play: 1 feeds, 5 opens the statistics, the arrows and Space shoot
   await page.keyboard.press('5');
   await until('the canvas to narrow', () => page.$eval('#scene', (e) => e.width === 168));
 
-  // The hunt: the aim starts where the mouse last was, and moves 4 pixels a press.
+  // The hunt: the aim starts where the mouse last was, and moves 4 pixels a press. The
+  // bird (17 x 17) sets off from 144, 0, a pixel down and a pixel left every 80 ms: the aim
+  // waits on its way at 124, 40, and Space shoots once the bird is well over it.
   await page.keyboard.press('4');
-  const aim = [84, 40];
-  const p = await at(page, ...aim);
+  const p = await at(page, 84, 40);
   await page.mouse.move(p.x, p.y);
-  const press = async (key, axis, step) => {
-    await page.keyboard.press(key);
-    aim[axis] += step;
-  };
-  for (let round = 0; round < 40 && !(await state(page)).elements.Image20.visible; ++round) {
-    const bird = (await state(page)).elements.Image19;
-    if (!bird.visible) break;
-    // The bird flies down and to the left: aim a little ahead of its middle.
-    const dx = bird.left + 6 - aim[0];
-    const dy = bird.top + 10 - aim[1];
-    if (Math.abs(dx) <= 4 && Math.abs(dy) <= 4) await page.keyboard.press('Space');
-    else if (Math.abs(dx) > 4) await press(dx < 0 ? 'ArrowLeft' : 'ArrowRight', 0, Math.sign(dx) * 4);
-    else await press(dy < 0 ? 'ArrowUp' : 'ArrowDown', 1, Math.sign(dy) * 4);
-  }
+  for (let i = 0; i < 10; ++i) await page.keyboard.press('ArrowRight');
+  const over = (bird) =>
+    bird.visible && bird.left <= 120 && bird.left >= 111 && bird.top >= 27 && bird.top <= 36;
+  await until('the bird over the aim', async () => over((await state(page)).elements.Image19), 8000);
+  await page.keyboard.press('Space');
   await until('the shot bird on the grass', async () => (await state(page)).elements.Image20.visible, 3000);
   assert.deepEqual(await scrolled(), [0, 0], 'the keys never scroll the page');
   assert.deepEqual(errors, []);
