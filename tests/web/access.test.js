@@ -58,23 +58,9 @@ async function pressNamed(page, name) {
   await page.keyboard.press('Enter');
 }
 
-// The canvas as the screen shows it, against the game's client area drawn afresh: every
-// pixel of the screenshot is its game pixel's colour. '' when they agree.
+// The canvas as the screen shows it, against the game's client area drawn afresh.
 async function canvasDiffersFromFrame(page) {
-  const shot = support.decodePng(await (await page.$('#scene')).screenshot());
-  const frame = await page.evaluate(() => window.gavchik.frame());
-  const scale = await page.evaluate(() => window.gavchik.scale());
-  if (shot.width !== frame.width * scale || shot.height !== frame.height * scale)
-    return `the canvas is ${shot.width}x${shot.height}, the frame ${frame.width}x${frame.height} at ${scale}`;
-  let wrong = 0;
-  for (let y = 0; y < shot.height; ++y)
-    for (let x = 0; x < shot.width; ++x) {
-      const s = (y * shot.width + x) * 3;
-      const f = (Math.floor(y / scale) * frame.width + Math.floor(x / scale)) * 3;
-      if (shot.rgb[s] !== frame.rgb[f] || shot.rgb[s + 1] !== frame.rgb[f + 1] || shot.rgb[s + 2] !== frame.rgb[f + 2])
-        ++wrong;
-    }
-  return wrong ? `${wrong} pixels differ` : '';
+  return support.canvasDiffersFrom(page, await page.evaluate(() => window.gavchik.frame()));
 }
 
 test('the tree names the buttons, the gauges with their values and the scene, and the buttons lie on their elements unseen', async () => {

@@ -51,24 +51,6 @@ async function feedHint(page) {
   return text;
 }
 
-// The canvas's screenshot against the game's client area as the core draws it now:
-// '' when every pixel agrees.
-async function canvasDiffersFrom(page, frame) {
-  // Of the viewport as it stands: a capture beyond it would resize the page, and refit it.
-  const shot = support.decodePng(await (await page.$('#scene')).screenshot({ captureBeyondViewport: false }));
-  const scale = await page.evaluate(() => window.gavchik.scale());
-  if (shot.width !== frame.width * scale || shot.height !== frame.height * scale)
-    return `the canvas is ${shot.width}x${shot.height}, the frame ${frame.width}x${frame.height} at ${scale}`;
-  let wrong = 0;
-  for (let y = 0; y < shot.height; ++y)
-    for (let x = 0; x < shot.width; ++x) {
-      const s = (y * shot.width + x) * 3;
-      const f = (Math.floor(y / scale) * frame.width + Math.floor(x / scale)) * 3;
-      if (shot.rgb[s] !== frame.rgb[f] || shot.rgb[s + 1] !== frame.rgb[f + 1] || shot.rgb[s + 2] !== frame.rgb[f + 2])
-        ++wrong;
-    }
-  return wrong ? `${wrong} pixels differ` : '';
-}
 
 const russian = {
   lang: 'ru',
@@ -133,7 +115,7 @@ test('switching to English changes the menu, the guide, a hint, the screen reade
   const englishFrame = await page.evaluate(() => window.gavchik.frame());
   assert.deepEqual(await page.evaluate(() => window.gavchik.state()), russianState, 'the dump stays Russian');
   assert.notDeepEqual(englishFrame.rgb, russianFrame.rgb, 'the captions are drawn in English');
-  assert.equal(await canvasDiffersFrom(page, englishFrame), '', 'the canvas shows the English frame');
+  assert.equal(await support.canvasDiffersFrom(page, englishFrame), '', 'the canvas shows the English frame');
 
   const texts = await pageTexts(page);
   assert.deepEqual(withoutScene(texts), english);
@@ -161,7 +143,7 @@ test('switching to English changes the menu, the guide, a hint, the screen reade
   assert.deepEqual(withoutScene(back), russian);
   assert.match(back.scene, /^День\. Собака /);
   await page.evaluate(() => window.gavchik.hold());
-  assert.equal(await canvasDiffersFrom(page, await page.evaluate(() => window.gavchik.frame())), '');
+  assert.equal(await support.canvasDiffersFrom(page, await page.evaluate(() => window.gavchik.frame())), '');
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -318,7 +318,27 @@ function shareServerAndBrowser() {
   return shared;
 }
 
+// The canvas's screenshot against the game's client area as the core draws it now:
+// '' when every pixel agrees.
+async function canvasDiffersFrom(page, frame) {
+  // Of the viewport as it stands: a capture beyond it would resize the page, and refit it.
+  const shot = decodePng(await (await page.$('#scene')).screenshot({ captureBeyondViewport: false }));
+  const scale = await page.evaluate(() => window.gavchik.scale());
+  if (shot.width !== frame.width * scale || shot.height !== frame.height * scale)
+    return `the canvas is ${shot.width}x${shot.height}, the frame ${frame.width}x${frame.height} at ${scale}`;
+  let wrong = 0;
+  for (let y = 0; y < shot.height; ++y)
+    for (let x = 0; x < shot.width; ++x) {
+      const s = (y * shot.width + x) * 3;
+      const f = (Math.floor(y / scale) * frame.width + Math.floor(x / scale)) * 3;
+      if (shot.rgb[s] !== frame.rgb[f] || shot.rgb[s + 1] !== frame.rgb[f + 1] || shot.rgb[s + 2] !== frame.rgb[f + 2])
+        ++wrong;
+    }
+  return wrong ? `${wrong} pixels differ` : '';
+}
+
 module.exports = {
+  canvasDiffersFrom,
   site, nativeReplay, nodeReplay, pictureTool, chromium, chromiumFlags, freshProfile,
   serve, servePython, launch, launchScreen, open, shareServerAndBrowser, until,
   runNative, runNode,
