@@ -272,10 +272,12 @@ test('after a stall the game ticks once and goes on, without piling up the misse
   await page.evaluate(() => window.gavchik.hold());
   const after = await state(page);
   assert.ok(after.t - before.t >= stalled - 50, 'the clock caught up with the time');
-  // The walk steps a pixel every 80 ms: one step for the stall, then the time since.
+  // The walk steps a pixel every 80 ms: one step for the stall, then the time since, which
+  // may hold one step more than it lasted in 80 ms stretches (a step at each end). A pile-up
+  // would be a step for each 80 ms of the stall, about 19.
   const steps = Math.abs(after.elements.Image1.left - before.elements.Image1.left);
   const since = after.t - before.t - stalled;
-  assert.ok(steps <= 2 + since / 80, `${steps} steps in ${Math.round(since)} ms after a ${Math.round(stalled)} ms stall`);
+  assert.ok(steps <= 2 + Math.ceil(Math.max(since, 0) / 80), `${steps} steps in ${Math.round(since)} ms after a ${Math.round(stalled)} ms stall`);
   assert.deepEqual(errors, []);
   await page.close();
 });
