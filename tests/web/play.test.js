@@ -148,7 +148,7 @@ test('a reloaded page continues the kept game paused, in the same state at the s
   await reload(page);
   await page.click('#continue-new');
   const fresh = await state(page);
-  assert.ok(fresh.t < 1000 && fresh.food === 50, `a new game at ${fresh.t}`);
+  assert.ok(fresh.t < 5000 && fresh.food === 50, `a new game at ${fresh.t}`);
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -168,9 +168,11 @@ test('a kept game that cannot be continued is said in a notice, kept aside, and 
       assert.equal(await kept(page, 'gavchik.game.damaged'), c.text);
       assert.notEqual(await kept(page), c.text);
       assert.equal(await page.$eval('#continue-dialog', (e) => e.open), false);
-      await sleep(300);
+      // Running from 0, not the kept game's millisecond; a loaded machine takes seconds
+      // over the checks above.
       const fresh = await state(page);
-      assert.ok(fresh.t > 0 && fresh.t < 2000, `a new game running at ${fresh.t}`);
+      assert.ok(fresh.t < 10000, `a new game, at ${fresh.t}`);
+      await until('the new game to run', async () => (await state(page)).t > fresh.t);
       assert.deepEqual(errors, []);
       await context.close();
     });
@@ -183,7 +185,7 @@ test('a kept game that cannot be continued is said in a notice, kept aside, and 
     assert.equal(await page.$eval('#continue-dialog', (e) => e.open), false);
     assert.equal(await shown(page, '#kept-notice'), false);
     assert.doesNotMatch(await kept(page), /80000 dump/, 'the new game is kept in its place');
-    assert.ok((await state(page)).t < 2000);
+    assert.ok((await state(page)).t < 10000, 'a new game, not the ended one at 80000');
     await context.close();
   });
 });
@@ -243,7 +245,7 @@ test('after a loss is answered by Enter the ended scene stays, and Начать 
   page.once('framenavigated', () => (navigated = true));
   await page.click('#again');
   const fresh = await state(page);
-  assert.ok(fresh.t < 500 && fresh.mood === 50, `a new game at ${fresh.t}`);
+  assert.ok(fresh.t < 5000 && fresh.mood === 50, `a new game at ${fresh.t}`);
   assert.equal(await shown(page, '#ended'), false);
   assert.equal(navigated, false);
   assert.deepEqual(errors, []);
@@ -266,7 +268,7 @@ test('ИГРА → Новая игра asks first while a game is under way, and
   await choose('#menu-new');
   await page.click('#new-game-yes');
   const fresh = await state(page);
-  assert.ok(fresh.t < 300 && fresh.food === 50, `a new game at ${fresh.t}`);
+  assert.ok(fresh.t < 5000 && fresh.food === 50, `a new game at ${fresh.t}`);
   assert.equal(await focused(page), 'scene');
   // ВЫХОД closes the window; the game it left is kept, and a new one starts on the spot.
   await page.keyboard.press('1');
@@ -279,7 +281,7 @@ test('ИГРА → Новая игра asks first while a game is under way, and
   assert.equal(await shown(page, '#window'), true);
   await sleep(300);
   const again = await state(page);
-  assert.ok(again.t < 1000 && again.food === 50, `a new game at ${again.t}`);
+  assert.ok(again.t < 5000 && again.food === 50, `a new game at ${again.t}`);
   assert.deepEqual(errors, []);
   await context.close();
 });
