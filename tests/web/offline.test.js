@@ -137,7 +137,6 @@ function rebuild(root, title) {
   assert.equal(made.status, 0, String(made.stderr));
 }
 
-// The page's title, once a page is there to ask (a reload may be under way).
 // The version that serves the page: the title its index.html carries. The page itself
 // sets document.title in the player's language, so the file, as the worker serves it,
 // tells the version.
@@ -191,10 +190,28 @@ test('a rebuilt site is found at the next visit, which stays whole on the old fi
     assert.equal(await title(page), 'Гавчик');
     assert.doesNotMatch(await served(page, 'gavchik-replay.js'), /Гавчик 2/, 'no file of the new version');
 
-    // The load after: the new version takes over and the page reloads into it.
+    // The load after: the new version takes over and the page loads again from it, having
+    // asked for nothing of the old one but the page itself (a request the old worker takes
+    // while it stops for the change holds the change up).
+    const asked = [];
+    const ask = (request) => asked.push(request.isNavigationRequest() ? 'the page' : new URL(request.url()).pathname);
+    page.on('request', ask);
     await page.reload({ waitUntil: 'load' });
-    await until('the new version', async () => (await title(page)) === 'Гавчик 2', 20000);
-    await page.evaluate(() => window.gavchik.ready);
+    // Waited for without a request of the test's own, for the same reason.
+    await until(
+      'the new version in charge',
+      () =>
+        page
+          .evaluate(async () => {
+            const registration = await navigator.serviceWorker.getRegistration();
+            return !registration.waiting && window.gavchik.ready.then(() => true);
+          })
+          .catch(() => false),
+      20000,
+    );
+    page.off('request', ask);
+    assert.deepEqual(asked.slice(0, 2), ['the page', 'the page']);
+    assert.equal(await title(page), 'Гавчик 2');
     assert.match(await served(page, 'gavchik-replay.js'), /Гавчик 2/);
     const now = await cacheNames(page);
     assert.equal(now.length, 1, 'the old version is gone');

@@ -760,21 +760,12 @@
     if (kept && kept !== 'ru') setLanguage(kept);
   }
 
-  // The service worker (sw.js) keeps the site for offline play. A version it installed
-  // during an earlier visit takes over at this load when this is the only page open: the
-  // page asks it to and reloads into it at once. A host without sw.js, or a browser
-  // without workers, plays online only.
+  // The service worker (sw.js) keeps the site for offline play; registering it again
+  // looks for a new version, which installs beside this one and takes over at a later
+  // load (start.js). A host without sw.js, or a browser without workers, plays online only.
   function keepOffline() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-    const oldVersion = navigator.serviceWorker.controller;
-    navigator.serviceWorker.register('sw.js').then(
-      (registration) => {
-        if (!oldVersion || !registration.waiting) return;
-        navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
-        registration.waiting.postMessage('take-over');
-      },
-      () => {},
-    );
+    navigator.serviceWorker.register('sw.js').catch(() => {});
   }
 
   // A module's heap, checked: a failed allocation would otherwise hand out address 0,
@@ -826,16 +817,19 @@
   let replayerLoad = null;
   function replayer() {
     if (!replayerLoad) {
-      const code = window.gavchikCompile('gavchik-replay.wasm');
-      // Its failure is told through the load below, once the script is in.
-      code.catch(() => {});
-      replayerLoad = new Promise((resolve, reject) => {
-        const script = document.createElement('script');
-        script.src = 'gavchik-replay.js';
-        script.onload = resolve;
-        script.onerror = () => reject(new Error('gavchik-replay.js: not loaded'));
-        document.head.append(script);
-      }).then(() => runModule(window.createGavchikReplay, code, {}));
+      // Not before the page knows which version of the site it stays on (start.js).
+      replayerLoad = window.gavchikSite.then(() => {
+        const code = window.gavchikCompile('gavchik-replay.wasm');
+        // Its failure is told through the load below, once the script is in.
+        code.catch(() => {});
+        return new Promise((resolve, reject) => {
+          const script = document.createElement('script');
+          script.src = 'gavchik-replay.js';
+          script.onload = resolve;
+          script.onerror = () => reject(new Error('gavchik-replay.js: not loaded'));
+          document.head.append(script);
+        }).then(() => runModule(window.createGavchikReplay, code, {}));
+      });
       replayerLoad.catch(() => {
         replayerLoad = null;
       });
@@ -855,21 +849,23 @@
   fit();
   // A page opened for replays fetches the replay module at once.
   if (replayOnly) replayer();
-  // The module compiled from the head (start.js) is instantiated here.
-  const ready = runModule(window.createGavchik, window.gavchikCode, { page }).then((module) => {
-    performance.mark('gavchik-module-ready');
-    game = module;
-    chooseLanguage();
-    if (replayOnly) {
-      windowEl.hidden = true;
-      document.getElementById('replay-only').hidden = false;
-    } else {
-      startGame();
-    }
-    // After the first frame: the icon and the offline copy can wait.
-    showIcon();
-    keepOffline();
-  });
+  // The module compiled from the head (start.js) is instantiated here, once its glue is in.
+  const ready = window.gavchikGlue
+    .then(() => runModule(window.createGavchik, window.gavchikCode, { page }))
+    .then((module) => {
+      performance.mark('gavchik-module-ready');
+      game = module;
+      chooseLanguage();
+      if (replayOnly) {
+        windowEl.hidden = true;
+        document.getElementById('replay-only').hidden = false;
+      } else {
+        startGame();
+      }
+      // After the first frame: the icon and the offline copy can wait.
+      showIcon();
+      keepOffline();
+    });
 
   window.gavchik = {
     // Resolves once the module runs (and the live game with it, unless ?replay).

@@ -7,7 +7,7 @@
 // the install, which the browser tries again at a later visit); a page is served only
 // from the cache of the worker that controls it; and a new worker waits until no page of
 // the old one is left, or until a page that opens as the only one asks it to take over
-// (page.js), which then reloads at once.
+// (start.js), which then loads again from it.
 'use strict';
 
 const version = '@GAVCHIK_VERSION@';
@@ -53,14 +53,17 @@ self.addEventListener('activate', (event) => {
 });
 
 self.addEventListener('message', (event) => {
-  if (event.data !== 'take-over') return;
-  // Only when the page that asks is the only one: another page of the old version goes on
-  // with the old files.
+  const [answer] = event.ports;
+  if (event.data !== 'take-over' || !answer) return;
+  // Only when the page that asks (start.js) is the only one: another page of the old
+  // version goes on with the old files. The answer tells the page whether to wait for the
+  // change or to load what it has.
   event.waitUntil(
     self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then((pages) => {
-      // Not waited for: its promise settles only once this worker is active, which waits
-      // for the events of both workers to end, this one's included.
-      if (pages.length <= 1) self.skipWaiting();
+      const alone = pages.length <= 1;
+      answer.postMessage(alone);
+      // Not waited for: Chromium settles its promise only once this worker is active.
+      if (alone) self.skipWaiting();
     }),
   );
 });
