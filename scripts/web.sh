@@ -38,7 +38,8 @@ native="${GAVCHIK_NATIVE_BUILD:-build}"
 if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake --preset desktop -B "$native" -DGAVCHIK_BUILD_QT=OFF >/dev/null
 fi
-cmake --build "$native" -j"$jobs" --target gavchik-web-pictures gavchik-web-icons gavchik-replay-tool >/dev/null
+cmake --build "$native" -j"$jobs" --target gavchik-web-pictures gavchik-web-icons gavchik-lang-tool \
+  gavchik-replay-tool >/dev/null
 
 cmake --preset web -DGAVCHIK_NATIVE_BUILD="$(cd "$native" && pwd)" >/dev/null
 cmake --build --preset web -j"$jobs" >/dev/null
