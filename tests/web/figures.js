@@ -194,6 +194,13 @@ async function idleCpu(browser, url, seconds, bare = everyFrame) {
     await page.evaluateOnNewDocument(countWakes);
     await page.goto(url);
     await page.evaluate(() => window.gavchik.ready);
+    // The earlier loads of this browser kept a game, which the page shows paused behind
+    // its question: a new game, as a player who answers it, is the one measured.
+    if (await page.$('#continue-dialog[open]')) await page.click('#continue-new');
+    const time = () => page.evaluate(() => window.gavchik.state().t);
+    const t = await time();
+    await sleep(200);
+    if (!((await time()) > t)) throw new Error('the idle game does not run');
   } else {
     await page.evaluate(countWakes);
     await page.evaluate(bare);
