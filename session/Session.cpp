@@ -101,8 +101,10 @@ Session::ContinueResult Session::Continue(std::string_view text, std::int64_t re
   TakeOverLoop(end);
   time_.StartAt(real, end);
   time_.Pause(real);
-  platform_.Release(form_->Boxes());
+  // The shell takes the new form first, as it takes a new game (at the starting width),
+  // and then the kept game's width and boxes.
   if (OnNewForm) OnNewForm();
+  platform_.Release(form_->Boxes());
   return {Continued::Paused, {}};
 }
 

@@ -129,12 +129,16 @@ struct Kept : ::testing::Test {
 
 TEST_F(Kept, aWindowClosedMidGameAndStartedAgainContinuesTheSameGame) {
   std::string closedAt;
+  int closedWidth = 0;
   {
     auto first = Start();
     ASSERT_TRUE(WaitFor([&] { return first->Form().Image1->Visible(); }));
     QTest::keyClick(&first->Window(), Qt::Key_1);
     QTest::keyClick(&first->Window(), Qt::Key_5);
-    QTest::qWait(700);
+    // The statistics slid all the way open.
+    ASSERT_TRUE(WaitFor([&] { return first->Window().width() == GameWindow::kWidestClientWidth; }));
+    QTest::qWait(200);
+    closedWidth = first->Window().width();
     first->Desktop().OnClosing = [&, closing = first->Desktop().OnClosing] {
       closing();
       closedAt = DumpState(first->Form()).dump();
@@ -147,6 +151,8 @@ TEST_F(Kept, aWindowClosedMidGameAndStartedAgainContinuesTheSameGame) {
   ASSERT_TRUE(WaitFor([] { return TopBox() && TopBox()->objectName() == "continue"; }));
   EXPECT_TRUE(again->Game().Paused());
   EXPECT_EQ(DumpState(again->Form()).dump(), closedAt);
+  // Behind the question, the game as it was left: the statistics open.
+  EXPECT_EQ(again->Window().width(), closedWidth);
   QTest::keyClick(TopBox(), Qt::Key_Return);  // Продолжить
   EXPECT_FALSE(again->Game().Paused());
   const std::int64_t stood = again->Form().GameClock().Now();

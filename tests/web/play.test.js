@@ -135,10 +135,14 @@ test('a reloaded page continues the kept game paused, in the same state at the s
   await page.keyboard.press('p');
   const before = await state(page);
   assert.equal(before.food, 60);
+  const width = () => page.$eval('#scene', (e) => e.width);
+  const wide = await width();
+  assert.ok(wide > 169, 'the statistics open');
   await reload(page);
   assert.equal(await page.$eval('#continue-dialog', (e) => e.open), true);
   assert.equal(await shown(page, '#pause-sign'), true);
   assert.deepEqual(await state(page), before);
+  assert.equal(await width(), wide, 'behind the question, the game as it was left');
   assert.ok(await standsStill(page), 'paused until the player chooses');
   await page.click('#continue-yes');
   await until('the clock to go on', async () => (await time(page)) > before.t);
