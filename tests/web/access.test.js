@@ -122,12 +122,15 @@ test('feeding through the named button with Enter raises the food gauge by 10 an
   assert.equal((await state(page)).food, before + 10);
   assert.equal(await page.evaluate(() => document.activeElement.textContent), 'КОРМИТЬ', 'the focus stays on the button');
 
-  // The pause writes the kept game at once: the press and the release at one millisecond,
-  // on the feed button, as the mouse would have clicked.
+  // The pause writes the kept game at once: the press and, straight after it, the release,
+  // on the feed button, as the mouse would have clicked. Each reads the clock, so under
+  // load the release may come a millisecond or two later.
   await page.keyboard.press('p');
   const kept = await page.evaluate(() => localStorage.getItem('gavchik.game'));
-  const click = kept.match(/^(\d+) press (\d+) (\d+)\n\1 release \2 \3$/m);
+  const click = kept.match(/^(\d+) press (\d+) (\d+)\n(\d+) release \2 \3$/m);
   assert.ok(click, kept);
+  const after = Number(click[4]) - Number(click[1]);
+  assert.ok(after >= 0 && after <= 20, `the release ${after} ms after the press`);
   const [x, y] = [Number(click[2]), Number(click[3])];
   assert.ok(x >= 8 && x < 40 && y >= 112 && y < 136, `the click at ${x},${y}`);
 
