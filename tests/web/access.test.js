@@ -148,12 +148,7 @@ test('nightfall and the dog running away are announced, the scene says night, an
   const { page, errors } = await support.open(context, `${shared.server.url}index.html?replay`, { asPlayer: true });
   // Unfed, the day ends at 60 s and the dog runs away two seconds later: a kept game half a
   // second before nightfall, continued paused.
-  await page.evaluate(() => {
-    localStorage.setItem('gavchik.guide.seen', '1');
-    localStorage.setItem('gavchik.game', '# gavchik kept game, version 1\n59500 dump\n');
-  });
-  await page.goto(shared.server.url);
-  await page.evaluate(() => window.gavchik.ready);
+  await support.keepForNextVisit(page, shared.server.url, '# gavchik kept game, version 1\n59500 dump\n');
   await until('the continue question', () => page.$eval('#continue-dialog', (e) => e.open));
   assert.ok(named(await tree(page), 'dialog', 'Игра не закончена. Продолжить её?'), 'the question is named');
   const said = () => page.$$eval('#access-said p', (ps) => ps.map((p) => p.textContent));

@@ -153,12 +153,8 @@ test('a box says its text and OK in English, the notice after it too, and the st
   const { page, errors } = await support.open(context, `${shared.server.url}index.html?replay`, { asPlayer: true });
   // Unfed, the dog runs away two seconds after nightfall at 60 s: a kept game half a second
   // before nightfall, continued paused.
-  await page.evaluate(() => {
-    localStorage.setItem('gavchik.guide.seen', '1');
-    localStorage.setItem('gavchik.game', '# gavchik kept game, version 1\n59500 dump\n');
-  });
-  await page.goto(`${shared.server.url}?lang=en`);
-  await page.evaluate(() => window.gavchik.ready);
+  const kept = '# gavchik kept game, version 1\n59500 dump\n';
+  await support.keepForNextVisit(page, shared.server.url, kept, `${shared.server.url}?lang=en`);
   await until('the continue question', () => page.$eval('#continue-dialog', (e) => e.open));
   assert.equal(await page.$eval('#continue-yes', (e) => e.textContent), 'Continue');
   await page.click('#continue-yes');

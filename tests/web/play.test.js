@@ -28,14 +28,7 @@ async function visit({ first = true, url = shared.server.url } = {}) {
   return { ...opened, context };
 }
 
-// Stores a kept game as an earlier visit left it: from the page opened for replays only,
-// where no live game runs to write its own over it.
-async function keepForNextVisit(page, text) {
-  await page.goto(`${shared.server.url}index.html?replay`);
-  await page.evaluate((t) => localStorage.setItem('gavchik.game', t), text);
-  await page.goto(shared.server.url);
-  await page.evaluate(() => window.gavchik.ready);
-}
+const keepForNextVisit = (page, text) => support.keepForNextVisit(page, shared.server.url, text);
 
 async function reload(page) {
   await page.reload({ waitUntil: 'load' });

@@ -165,6 +165,19 @@ async function open(browser, url, { asPlayer = false } = {}) {
   return { page, errors };
 }
 
+// Stores a kept game as an earlier visit left it, with the guide seen, and opens `next`:
+// the game is stored from the page opened for replays only, where no live game runs to
+// write its own over it.
+async function keepForNextVisit(page, site, text, next = site) {
+  await page.goto(`${site}index.html?replay`);
+  await page.evaluate((t) => {
+    localStorage.setItem('gavchik.guide.seen', '1');
+    localStorage.setItem('gavchik.game', t);
+  }, text);
+  await page.goto(next);
+  await page.evaluate(() => window.gavchik.ready);
+}
+
 // The desktop's gavchik-replay on a script given as text.
 function runNative(script, args = ['-']) {
   const r = spawnSync(nativeReplay, args, { input: script, maxBuffer: 1 << 28 });
@@ -340,7 +353,7 @@ async function canvasDiffersFrom(page, frame) {
 module.exports = {
   canvasDiffersFrom,
   site, nativeReplay, nodeReplay, pictureTool, chromium, chromiumFlags, freshProfile,
-  serve, servePython, launch, launchScreen, open, shareServerAndBrowser, until,
+  serve, servePython, launch, launchScreen, open, keepForNextVisit, shareServerAndBrowser, until,
   runNative, runNode,
   decodePng, randomScript, scenarioFiles, badScripts,
 };
