@@ -84,10 +84,15 @@ test('the pause button, P and ИГРА → Пауза stop the clock and the inp
     // The kept game is written at once when paused.
     const end = Number((await kept(page)).match(/^(\d+) dump$/m)[1]);
     assert.ok(end - stood >= 0 && end - stood <= 1, `${way.name}: kept at ${end}, paused at ${stood}`);
+    // Resumed, the clock goes on by no more than the time since the resume, however long
+    // the pause stood (a loaded machine takes hundreds of milliseconds over these checks).
+    const resumedAt = Date.now();
     await way.resume();
     assert.equal(await shown(page, '#pause-sign'), false, way.name);
     await until(`${way.name}: the clock to go on`, async () => (await time(page)) > stood);
-    assert.ok((await time(page)) - stood < 300, `${way.name}: it goes on from the same millisecond`);
+    const went = (await time(page)) - stood;
+    const since = Date.now() - resumedAt;
+    assert.ok(went <= since + 20, `${way.name}: it goes on from the same millisecond (${went} ms in ${since} ms)`);
   }
   assert.equal(await focused(page), 'scene', 'the controls leave the keys with the canvas');
   assert.deepEqual(errors, []);
