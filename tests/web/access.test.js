@@ -143,6 +143,22 @@ test('feeding through the named button with Enter raises the food gauge by 10 an
   await page.close();
 });
 
+test('a key reaches the screen reader in the same task: the food gauge reads 10 more as soon as 1 feeds', async () => {
+  const { page, errors } = await support.open(shared.browser, shared.server.url);
+  await sleep(500);
+  // The passes alone are looked at only a few times a second; input must not wait for one.
+  const [before, after, food] = await page.evaluate(() => {
+    const gauge = () => Number(document.querySelector('#access [data-key="food"]').getAttribute('aria-valuenow'));
+    const was = gauge();
+    document.getElementById('scene').dispatchEvent(new KeyboardEvent('keydown', { key: '1', bubbles: true }));
+    return [was, gauge(), window.gavchik.state().food];
+  });
+  assert.equal(food, before + 10, 'the key fed the dog');
+  assert.equal(after, before + 10);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('nightfall and the dog running away are announced, the scene says night, and a box disables the buttons', async () => {
   const context = await shared.browser.createBrowserContext();
   const { page, errors } = await support.open(context, `${shared.server.url}index.html?replay`, { asPlayer: true });

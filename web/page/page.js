@@ -188,10 +188,19 @@
   // every input (`wait` ms; -1 while only input can change anything). In a hidden tab the
   // browser slows the timer down, and the clock lets no ticks pile up.
   let passTimer = 0;
+  // What a screen reader is shown follows input at once, and the game's own passes within
+  // a quarter of a second: asking the module whether anything changed cost more than the
+  // pass itself, 25 times a second. The facts it announces last seconds, not passes.
+  const kAccessEvery = 250;
+  let accessLooked = -Infinity;
   // After every pass and input the kept game may be due to be written too.
-  function schedule(wait) {
+  function schedule(wait, byPass = false) {
     keepLater();
-    showAccess();
+    const now = performance.now();
+    if (!byPass || wait < 0 || now - accessLooked >= kAccessEvery) {
+      accessLooked = now;
+      showAccess();
+    }
     clearTimeout(passTimer);
     passTimer = 0;
     if (!game || held || ended || wait < 0) return;
@@ -201,7 +210,7 @@
   // One pass of the game: every tick due by now.
   function pass() {
     passTimer = 0;
-    if (game && !held && !ended) schedule(game._gavchik_pass());
+    if (game && !held && !ended) schedule(game._gavchik_pass(), true);
   }
 
   // Under a box the window takes no input.

@@ -72,8 +72,8 @@ EMSCRIPTEN_KEEPALIVE int gavchik_start() {
 }
 
 EMSCRIPTEN_KEEPALIVE int gavchik_pass() {
-  if (PageShell* shell = Live()) shell->Driver().Pump();
-  return gavchik_next_wake();
+  PageShell* shell = Live();
+  return shell ? shell->Driver().Pump() : -1;
 }
 
 // The pause: the game's clock stands still and it takes no input until resumed, from the
@@ -138,7 +138,8 @@ EMSCRIPTEN_KEEPALIVE const char* gavchik_continue_why() {
 
 // In how many milliseconds the kept game is due to be written (0: now; -1: nothing new).
 EMSCRIPTEN_KEEPALIVE double gavchik_kept_due() {
-  if (!live) return -1;
+  // Asked after every pass: the clock is read only when there is something to write.
+  if (!live || !live->Game().KeptWrites().Unsaved()) return -1;
   const auto due = live->Game().KeptWrites().DueIn(live->Driver().Real());
   return due ? static_cast<double>(*due) : -1;
 }

@@ -30,12 +30,16 @@ bool PageDriver::Input(const std::function<void()>& input) {
   return ran;
 }
 
-void PageDriver::Pump() {
-  if (platform_.Closed()) return;
+int PageDriver::Pump() {
+  if (platform_.Closed()) return -1;
+  // One reading of the clock serves the pass and the wait after it: in the page each
+  // reading is a call out to the browser, and a pass takes well under a millisecond.
+  const std::int64_t real = Real();
   Guarded("tick", [&] {
-    session_.Pass(Real());
+    session_.Pass(real);
     afterPass_();
   });
+  return platform_.Closed() ? -1 : session_.MillisecondsToWake(real);
 }
 
 int PageDriver::MillisecondsToWake() const {

@@ -23,7 +23,8 @@ class PageDriver {
   // Runs `input` at the game's millisecond now; nothing while paused or once the window
   // closed. Tells whether it ran.
   bool Input(const std::function<void()>& input);
-  void Pump();
+  // A pass, and then MillisecondsToWake as of the moment it ran.
+  int Pump();
   // How long until the next pass has something to do: 0 for at once, -1 while paused,
   // while only input can change anything, or once the window closed.
   int MillisecondsToWake() const;
