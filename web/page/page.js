@@ -189,7 +189,7 @@
   // browser slows the timer down, and the clock lets no ticks pile up.
   let passTimer = 0;
   // What a screen reader is shown follows input at once, and the game's own passes within
-  // a quarter of a second: asking the module whether anything changed cost more than the
+  // a quarter of a second: asking the module whether anything changed costs more than the
   // pass itself, 25 times a second. The facts it announces last seconds, not passes.
   const kAccessEvery = 250;
   let accessLooked = -Infinity;
