@@ -39,11 +39,15 @@ int PageDriver::Pump() {
     session_.Pass(real);
     afterPass_();
   });
-  return platform_.Closed() ? -1 : session_.MillisecondsToWake(real);
+  return WakeAt(real);
 }
 
 int PageDriver::MillisecondsToWake() const {
-  return platform_.Closed() ? -1 : session_.MillisecondsToWake(Real());
+  return WakeAt(Real());
+}
+
+int PageDriver::WakeAt(std::int64_t real) const {
+  return platform_.Closed() ? -1 : session_.MillisecondsToWake(real);
 }
 
 // The game's own handlers end in the error box; anything else that escapes is reported

@@ -30,6 +30,7 @@ class PageDriver {
   int MillisecondsToWake() const;
 
  private:
+  int WakeAt(std::int64_t real) const;
   void Guarded(const char* where, const std::function<void()>& step);
 
   Session& session_;
